@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -41,17 +43,37 @@ struct Audio {
 
 int g_live_sources = 0;
 
+// Every source the host hands out counts itself while it lives, so a test can
+// see a source that nobody destroyed.
+class Counted : public PCM_source {
+public:
+    Counted() { ++g_live_sources; }
+    ~Counted() override { --g_live_sources; }
+    Counted(const Counted&) = delete;
+    Counted& operator=(const Counted&) = delete;
+};
+
+// What a take holds before anything is put in it: no file, no type, no length.
+class Placeholder final : public Counted {
+public:
+    PCM_source* Duplicate() override { return new Placeholder; }
+    bool IsAvailable() override { return false; }
+    const char* GetType() override { return ""; }
+    const char* GetFileName() override { return nullptr; }
+    bool SetFileName(const char*) override { return false; }
+    int GetNumChannels() override { return 0; }
+    double GetSampleRate() override { return 0.0; }
+    double GetLength() override { return 0.0; }
+};
+
 std::string last_component(const std::string& path) {
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-class Source final : public PCM_source {
+class Source final : public Counted {
 public:
-    explicit Source(std::shared_ptr<const Audio> audio) : audio_(std::move(audio)) { ++g_live_sources; }
-    ~Source() override { --g_live_sources; }
-    Source(const Source&) = delete;
-    Source& operator=(const Source&) = delete;
+    explicit Source(std::shared_ptr<const Audio> audio) : audio_(std::move(audio)) {}
 
     PCM_source* Duplicate() override { return new Source(audio_); }
     bool IsAvailable() override { return true; }
@@ -255,6 +277,7 @@ struct World {
 
     std::set<std::string> refused_params;
     bool refuse_delete = false, refuse_move = false, refuse_peaks = false, null_take_names = false;
+    bool refuse_project_switch = false, placeholder_sources = false;
     std::set<std::string> hidden_functions;
 
     int update_arrange = 0;
@@ -380,6 +403,7 @@ void clear_world(bool clear_registry) {
     w.insert_moves_cursor = false;
     w.refused_params.clear();
     w.refuse_delete = w.refuse_move = w.refuse_peaks = w.null_take_names = false;
+    w.refuse_project_switch = w.placeholder_sources = false;
     w.hidden_functions.clear();
     w.update_arrange = 0;
     w.message_box_answer = 7;
@@ -469,6 +493,11 @@ bool ValidatePtr(void* pointer, const char* ctypename) {
     if (std::strcmp(ctypename, "ReaProject*") == 0) return w.projects_live.count(pointer) != 0;
     if (std::strcmp(ctypename, "MediaItem_Take*") == 0) return w.takes_live.count(pointer) != 0;
     return false;
+}
+
+bool ValidatePtr2(ReaProject* proj, void* pointer, const char* ctypename) {
+    (void)proj;
+    return ValidatePtr(pointer, ctypename);
 }
 
 int CountTracks(ReaProject* proj) {
@@ -765,7 +794,10 @@ MediaItem* AddMediaItemToTrack(MediaTrack* tr) {
 
 MediaItem_Take* AddTakeToMediaItem(MediaItem* item) {
     Item* it = item_of(item);
-    return it ? handle<MediaItem_Take>(add_take(it)) : nullptr;
+    if (it == nullptr) return nullptr;
+    Take* take = add_take(it);
+    if (world().placeholder_sources) take->source = new Placeholder;
+    return handle<MediaItem_Take>(take);
 }
 
 bool DeleteTrackMediaItem(MediaTrack* tr, MediaItem* it) {
@@ -869,6 +901,20 @@ double GetProjectLength(ReaProject* proj) {
     return p ? project_end(p) : 0.0;
 }
 
+ReaProject* EnumProjects(int idx, char* projfnOutOptional, int projfnOutOptional_sz) {
+    copy_out(projfnOutOptional, projfnOutOptional_sz, "");  // tabs are never saved here
+    World& w = world();
+    active();
+    if (idx == -1) return handle<ReaProject>(w.active);
+    if (idx < 0 || idx >= int(w.projects.size())) return nullptr;
+    return handle<ReaProject>(w.projects[static_cast<size_t>(idx)].get());
+}
+
+void SelectProjectInstance(ReaProject* proj) {
+    if (proj == nullptr || world().refuse_project_switch) return;
+    if (Project* p = project_of(proj)) world().active = p;
+}
+
 double TimeMap_curFrameRate(ReaProject* proj, bool* dropFrameOut) {
     Project* p = project_of(proj);
     if (dropFrameOut != nullptr) *dropFrameOut = p ? p->drop_frame : false;
@@ -957,6 +1003,95 @@ int ShowMessageBox(const char* msg, const char* title, int type) {
     return world().message_box_answer;
 }
 
+// ---------------------------------------------------------------- whole-host observations
+
+void append(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void append(std::string& out, const char* format, ...) {
+    char buf[256];
+    va_list args;
+    va_start(args, format);
+    const int n = std::vsnprintf(buf, sizeof buf, format, args);
+    va_end(args);
+    if (n > 0) out.append(buf, std::min(static_cast<size_t>(n), sizeof buf - 1));
+}
+
+// Free text, length first, so that no text can pass for another.
+void append_text(std::string& out, const char* text) {
+    if (text == nullptr) {
+        out += "(null)";
+        return;
+    }
+    append(out, "%zu:", std::strlen(text));
+    out += text;
+}
+
+void append_source(std::string& out, PCM_source* source) {
+    if (source == nullptr) {
+        out += "none";
+        return;
+    }
+    out += "type ";
+    append_text(out, source->GetType());
+    out += " file ";
+    append_text(out, source->GetFileName());
+}
+
+// Everything a script or the extension could observe, in a fixed order.
+std::string digest() {
+    World& w = world();
+    Project* const current = active();
+    std::string out;
+    append(out, "play %d at %.17g\n", w.play_state, w.play_position);
+    for (size_t pi = 0; pi < w.projects.size(); ++pi) {
+        Project* p = w.projects[pi].get();
+        append(out, "tab %zu%s cursor %.17g fps %.17g%s\n", pi, p == current ? " active" : "", p->cursor, p->fps,
+               p->drop_frame ? " drop" : "");
+        for (size_t ti = 0; ti < p->tracks.size(); ++ti) {
+            append(out, " track %zu%s\n", ti, p->tracks[ti]->selected ? " selected" : "");
+        }
+        const auto& order = order_of(p);
+        for (size_t ii = 0; ii < order.size(); ++ii) {
+            const Item* it = order[ii];
+            size_t ti = 0;
+            while (p->tracks[ti].get() != it->track) ++ti;
+            append(out, " item %zu track %zu%s curtake %d", ii, ti, it->selected ? " selected" : "", it->active);
+            for (const auto& param : k_item_params) append(out, " %s=%.17g", param.name, it->p[param.index]);
+            out += '\n';
+            for (size_t ki = 0; ki < it->takes.size(); ++ki) {
+                const Take* tk = it->takes[ki].get();
+                append(out, "  take %zu name ", ki);
+                append_text(out, tk->name.c_str());
+                for (const auto& param : k_take_params) append(out, " %s=%.17g", param.name, tk->p[param.index]);
+                out += " source ";
+                append_source(out, tk->source);
+                out += '\n';
+            }
+        }
+    }
+    return out;
+}
+
+int nonfinite_count() {
+    World& w = world();
+    active();
+    int count = 0;
+    const auto check = [&count](double v) { count += std::isfinite(v) ? 0 : 1; };
+    check(w.play_position);
+    for (const auto& p : w.projects) {
+        check(p->cursor);
+        check(p->fps);
+        for (const auto& tr : p->tracks) {
+            for (const auto& it : tr->items) {
+                for (double v : it->p) check(v);
+                for (const auto& tk : it->takes) {
+                    for (double v : tk->p) check(v);
+                }
+            }
+        }
+    }
+    return count;
+}
+
 // ---------------------------------------------------------------- function table
 
 struct Entry {
@@ -986,6 +1121,9 @@ const std::vector<Entry>& functions() {
     static const std::vector<Entry> table = {
         SIM_FN(plugin_register, "name,infostruct"),
         SIM_FN(ValidatePtr, "pointer,ctypename"),
+        SIM_FN(ValidatePtr2, "proj,pointer,ctypename"),
+        SIM_FN(EnumProjects, "idx,projfnOutOptional,projfnOutOptional_sz"),
+        SIM_FN(SelectProjectInstance, "proj"),
         SIM_FN(CountTracks, "proj"),
         SIM_FN(GetTrack, "proj,trackidx"),
         SIM_FN(InsertTrackAtIndex, "idx,wantDefaults"),
@@ -1278,6 +1416,23 @@ const char* sim_registered_key(int i) {
 int sim_write_tone(const char* path, const char* format, int rate, int channels, double seconds, double freq,
                    double amplitude) {
     return write_tone(path, format, rate, channels, seconds, freq, amplitude);
+}
+
+void sim_refuse_project_switch(int on) {
+    world().refuse_project_switch = on != 0;
+}
+void sim_placeholder_sources(int on) {
+    world().placeholder_sources = on != 0;
+}
+
+const char* sim_digest(void) {
+    static std::string text;
+    text = digest();
+    return text.c_str();
+}
+
+int sim_nonfinite_count(void) {
+    return nonfinite_count();
 }
 
 const sim_api_entry* sim_api_table(int* count) {

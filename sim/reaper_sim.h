@@ -47,12 +47,26 @@ KO_SIM_API void sim_refuse_move(int on);
 KO_SIM_API void sim_refuse_peaks(int on);
 KO_SIM_API void sim_null_take_names(int on);
 KO_SIM_API int sim_hide_function(const char* name, int hide);
+/* While on, SelectProjectInstance leaves the active tab as it is. */
+KO_SIM_API void sim_refuse_project_switch(int on);
+/* While on, AddTakeToMediaItem gives each new take a placeholder source of
+ * its own: no file name, type "", length 0; counted by sim_live_sources. */
+KO_SIM_API void sim_placeholder_sources(int on);
 
 /* Observations. */
 KO_SIM_API int sim_update_arrange_count(void);
 KO_SIM_API void sim_set_message_box_answer(int answer);
 KO_SIM_API int sim_message_box_count(void);
 KO_SIM_API int sim_live_sources(void);
+/* The whole host state as one text: tabs in order and the active one, each
+ * tab's cursor and frame rate, tracks and their selection, items in index
+ * order with every stored parameter, selection, takes with every parameter,
+ * names and sources (type and file name), play state and position. Equal
+ * texts mean nothing observable changed. Valid until the next call. */
+KO_SIM_API const char* sim_digest(void);
+/* How many stored doubles (cursors, item and take parameters, frame rates,
+ * play position) are NaN or infinite. */
+KO_SIM_API int sim_nonfinite_count(void);
 KO_SIM_API int sim_item_count_all(void);
 /* Deletions in the order they happened: the item's index in its project
  * when it was deleted. */

@@ -396,6 +396,22 @@ int sim_live_sources_l(lua_State* L) {
     lua_pushinteger(L, sim_live_sources());
     return 1;
 }
+int sim_refuse_project_switch_l(lua_State* L) {
+    sim_refuse_project_switch(lua_toboolean(L, 1));
+    return 0;
+}
+int sim_placeholder_sources_l(lua_State* L) {
+    sim_placeholder_sources(lua_toboolean(L, 1));
+    return 0;
+}
+int sim_digest_l(lua_State* L) {
+    lua_pushstring(L, sim_digest());
+    return 1;
+}
+int sim_nonfinite_count_l(lua_State* L) {
+    lua_pushinteger(L, sim_nonfinite_count());
+    return 1;
+}
 int sim_register_count_l(lua_State* L) {
     lua_pushinteger(L, sim_register_log_count());
     return 1;
@@ -435,6 +451,10 @@ void open_sim(lua_State* L) {
         {"delete_log", sim_delete_log_l},
         {"live_sources", sim_live_sources_l},
         {"register_count", sim_register_count_l},
+        {"refuse_project_switch", sim_refuse_project_switch_l},
+        {"placeholder_sources", sim_placeholder_sources_l},
+        {"digest", sim_digest_l},
+        {"nonfinite_count", sim_nonfinite_count_l},
         {"definition", sim_definition_l},
         {nullptr, nullptr},
     };

@@ -1,6 +1,8 @@
 // The test host itself: where a wrong answer here would mislead every other
 // test.
 #include <cmath>
+#include <functional>
+#include <iterator>
 
 #include "host_fixture.h"
 
@@ -161,6 +163,159 @@ TEST_F(TestHost, PeaksOfAToneAtItsAmplitude) {
 
     sim_refuse_peaks(1);
     EXPECT_EQ(GetMediaItemTake_Peaks(GetActiveTake(item), 1000.0, 2.0, 1, n, 115, buf.data()), 0);
+}
+
+TEST_F(TestHost, ProjectTabsAreEnumeratedAndSwitched) {
+    auto enum_projects = host<ReaProject* (*)(int, char*, int)>("EnumProjects");
+    auto select = host<void (*)(ReaProject*)>("SelectProjectInstance");
+    auto validate2 = host<bool (*)(ReaProject*, void*, const char*)>("ValidatePtr2");
+    ASSERT_NE(enum_projects, nullptr);
+    ASSERT_NE(select, nullptr);
+    ASSERT_NE(validate2, nullptr);
+
+    ReaProject* first = sim_project_active();
+    ReaProject* second = sim_project_add();
+    char name[16] = "stale";
+    EXPECT_EQ(enum_projects(-1, name, sizeof name), first);
+    EXPECT_STREQ(name, "");
+    EXPECT_EQ(enum_projects(0, nullptr, 0), first);
+    EXPECT_EQ(enum_projects(1, nullptr, 0), second);
+    EXPECT_EQ(enum_projects(2, nullptr, 0), nullptr);
+    EXPECT_EQ(enum_projects(-2, nullptr, 0), nullptr);
+
+    select(second);
+    EXPECT_EQ(sim_project_active(), second);
+    EXPECT_EQ(enum_projects(-1, nullptr, 0), second);
+    select(nullptr);
+    EXPECT_EQ(sim_project_active(), second);
+    sim_refuse_project_switch(1);
+    select(first);
+    EXPECT_EQ(sim_project_active(), second);
+    sim_refuse_project_switch(0);
+    select(first);
+    EXPECT_EQ(sim_project_active(), first);
+    ASSERT_TRUE(sim_project_close(second));
+    select(second);  // gone: nothing happens
+    EXPECT_EQ(sim_project_active(), first);
+
+    MediaTrack* track = add_track();
+    MediaItem* item = add_item(track, 0.0, 1.0);
+    const struct {
+        ReaProject* proj;
+        void* pointer;
+        const char* type;
+        bool valid;
+    } cases[] = {
+        {nullptr, item, "MediaItem*", true},     {first, item, "MediaItem*", true},
+        {nullptr, track, "MediaTrack*", true},   {nullptr, first, "ReaProject*", true},
+        {nullptr, second, "ReaProject*", false}, {nullptr, item, "MediaTrack*", false},
+        {nullptr, nullptr, "MediaItem*", false}, {first, item, nullptr, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(validate2(c.proj, c.pointer, c.type), c.valid) << (c.type ? c.type : "(null)");
+    }
+}
+
+TEST_F(TestHost, PlaceholderSourcesAreCountedUntilDestroyed) {
+    MediaItem* item = add_item(add_track(), 0.0, 1.0);
+    auto add_take = host<MediaItem_Take* (*)(MediaItem*)>("AddTakeToMediaItem");
+    EXPECT_EQ(GetMediaItemTake_Source(add_take(item)), nullptr);  // off: a new take has no source
+
+    sim_placeholder_sources(1);
+    MediaItem_Take* take = add_take(item);
+    PCM_source* placeholder = GetMediaItemTake_Source(take);
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_NE(GetMediaItemTake_Source(add_take(item)), placeholder);  // one of its own per take
+    EXPECT_EQ(sim_live_sources(), 2);
+    char type[16] = "x";
+    GetMediaSourceType(placeholder, type, sizeof type);
+    EXPECT_STREQ(type, "");
+    EXPECT_EQ(placeholder->GetFileName(), nullptr);
+    EXPECT_EQ(placeholder->GetLength(), 0.0);
+
+    // replaced the way REAPER asks: read the old, set the new, destroy the old
+    PCM_source* file = host<PCM_source* (*)(const char*)>("PCM_Source_CreateFromFile")(stereo_.c_str());
+    auto* old = static_cast<PCM_source*>(GetSetMediaItemTakeInfo(take, "P_SOURCE", nullptr));
+    GetSetMediaItemTakeInfo(take, "P_SOURCE", file);
+    EXPECT_EQ(sim_live_sources(), 3);  // a test sees the leak until the old one goes
+    PCM_Source_Destroy(old);
+    EXPECT_EQ(sim_live_sources(), 2);
+    ASSERT_TRUE(DeleteTrackMediaItem(GetMediaItem_Track(item), item));
+    EXPECT_EQ(sim_live_sources(), 0);
+
+    sim_reset(0);
+    EXPECT_EQ(GetMediaItemTake_Source(add_take(add_item(add_track(), 0.0, 1.0))), nullptr);
+}
+
+TEST_F(TestHost, DigestChangesExactlyWhenTheProjectDoes) {
+    MediaTrack* track = add_track();
+    MediaItem* item = add_item(track, 1.0, 2.0, stereo_.c_str());
+    MediaItem_Take* take = GetActiveTake(item);
+    const std::string start = sim_digest();
+
+    // reading changes nothing, and neither does a refused or a neutral request
+    CountMediaItems(nullptr);
+    GetMediaItemInfo_Value(item, "D_VOL");
+    EXPECT_FALSE(SetMediaItemInfo_Value(item, "NOT_A_PARAM", 3.0));
+    SetMediaItemSelected(item, false);
+    EXPECT_EQ(sim_digest(), start);
+
+    auto create = host<PCM_source* (*)(const char*)>("PCM_Source_CreateFromFile");
+    auto set_item = [item](const char* parm, double v) { SetMediaItemInfo_Value(item, parm, v); };
+    auto set_take = [take](const char* parm, double v) { SetMediaItemTakeInfo_Value(take, parm, v); };
+    const std::function<void()> changes[] = {
+        [&] { set_item("D_POSITION", 1.5); },
+        [&] { set_item("D_FADEOUTLEN", 0.25); },
+        [&] { set_item("C_LOCK", 1.0); },
+        [&] { set_item("B_LOOPSRC", 1.0); },
+        [&] { set_item("D_SNAPOFFSET", 1e-300); },
+        [&] { SetMediaItemSelected(item, true); },
+        [&] { set_take("D_STARTOFFS", 0.5); },
+        [&] { set_take("I_PITCHMODE", 3.0); },
+        [&] { set_take("D_PAN", std::nextafter(0.0, 1.0)); },
+        [&] { set_take_name(item, "renamed"); },
+        [&] { SetTrackSelected(track, true); },
+        [&] { SetEditCurPos2(nullptr, 7.0, false, false); },
+        [&] { sim_set_frame_rate(nullptr, 25.0); },
+        [&] { sim_set_transport(1, 3.0); },
+        [&] { sim_project_add(); },
+        [&] { add_track(); },
+        [&] { AddTakeToMediaItem(item); },
+        [&] {
+            auto* old = static_cast<PCM_source*>(GetSetMediaItemTakeInfo(take, "P_SOURCE", nullptr));
+            GetSetMediaItemTakeInfo(take, "P_SOURCE", create((dir_ / "other.wav").c_str()));
+            PCM_Source_Destroy(old);
+        },
+    };
+    ASSERT_TRUE(sim_write_tone((dir_ / "other.wav").c_str(), "wav", 44100, 2, 1.0, 100.0, 0.5));
+    std::string before = sim_digest();
+    for (size_t i = 0; i < std::size(changes); ++i) {
+        changes[i]();
+        const std::string after = sim_digest();
+        EXPECT_NE(after, before) << "change " << i;
+        before = after;
+    }
+
+    // a value put back is the same state again
+    const std::string settled = sim_digest();
+    set_item("D_VOL", 0.5);
+    set_item("D_VOL", 1.0);
+    EXPECT_EQ(sim_digest(), settled);
+}
+
+TEST_F(TestHost, NonFiniteValuesAreCountedWhereverTheyAreStored) {
+    MediaItem* item = add_item(add_track(), 0.0, 1.0, stereo_.c_str());
+    EXPECT_EQ(sim_nonfinite_count(), 0);
+    SetMediaItemInfo_Value(item, "D_LENGTH", std::nan(""));
+    SetMediaItemInfo_Value(item, "D_VOL", HUGE_VAL);
+    SetMediaItemTakeInfo_Value(GetActiveTake(item), "D_PITCH", -HUGE_VAL);
+    SetMediaItemTakeInfo_Value(GetActiveTake(item), "I_CHANMODE", std::nan(""));  // kept as a whole number
+    EXPECT_EQ(sim_nonfinite_count(), 3);
+    EXPECT_NE(std::string(sim_digest()).find("D_LENGTH=nan"), std::string::npos);
+    SetEditCurPos2(sim_project_add(), HUGE_VAL, false, false);  // another tab's cursor counts too
+    EXPECT_EQ(sim_nonfinite_count(), 4);
+    sim_reset(0);
+    EXPECT_EQ(sim_nonfinite_count(), 0);
 }
 
 TEST_F(TestHost, RegistryAndFaults) {
