@@ -1,51 +1,89 @@
 // The play cursor: read where a project plays (or where its edit cursor
 // stands) and place the edit cursor from the project start or end.
+#include <cmath>
+
 #include "api/media_item.h"
 #include "host/catalogue.h"
+
+namespace ko_api {
+
+bool is_active(ReaProject* project) {
+    return project == nullptr || project == EnumProjects(-1, nullptr, 0);
+}
+
+}  // namespace ko_api
 
 namespace ko_api::cursol {
 
 namespace {
-// The position now in effect after moving to the project end.
-double project_end_position(ReaProject* projID) {
+// The play position while the transport runs, the edit cursor otherwise.
+double position_now(ReaProject* projID) {
+    return GetPlayState() != 0 ? GetPlayPositionEx(projID) : GetCursorPositionEx(projID);
+}
+
+// Where "from the end" counts from. The host's move to the end acts on the
+// active tab only: there the base is the position in effect after that move;
+// a background tab's end is read from the tab itself.
+double end_base(ReaProject* projID) {
+    if (!is_active(projID)) return GetProjectLength(projID);
     CSurf_GoEnd();
-    double base = 0.0;
-    GetPlayCursorPosition(projID, &base);
-    return base;
+    return position_now(projID);
 }
 }  // namespace
 
+double place_at(ReaProject* projID, int startEndType, double seconds) {
+    if (startEndType == 0) {
+        SetEditCurPos2(projID, seconds, true, true);
+        return seconds;
+    }
+    const double before = GetCursorPositionEx(projID);
+    const double time = end_base(projID) + seconds;
+    if (!std::isfinite(time)) {
+        SetEditCurPos2(projID, before, false, false);
+        ko_error::fail(ko_error::SET_VALUE_FAILED);
+    }
+    SetEditCurPos2(projID, time, true, true);
+    return time;
+}
+
+double frame_seconds(ReaProject* projID, int setFrame, double* rateOut) {
+    const double rate = frame_rate(projID);
+    const double seconds = setFrame / rate;
+    // a project without a frame rate gives no time for a frame
+    require_finite(seconds);
+    if (rateOut != nullptr) *rateOut = rate;
+    return seconds;
+}
+
+void place(ReaProject* projID, int startEndType, double setPos) {
+    require_position(setPos);
+    place_at(projID, startEndType, setPos);
+}
+
+int place_frame(ReaProject* projID, int startEndType, int setFrame) {
+    double rate = 0.0;
+    const double seconds = frame_seconds(projID, setFrame, &rate);
+    const double time = place_at(projID, startEndType, seconds);
+    return startEndType == 0 ? setFrame : seconds_to_frame(time, rate);
+}
+
 bool GetPlayCursorPosition(ReaProject* projID, double* posOut) noexcept {
     return ko_error::guarded(false, [&] {
-        const double position = GetPlayState() != 0 ? GetPlayPositionEx(projID) : GetCursorPositionEx(projID);
-        put(posOut, position);
+        put(posOut, position_now(valid_project(projID)));
         return true;
     });
 }
 
 bool SetPlayCursorPosition(ReaProject* projID, int startEndType, double setPos, double* posOut) noexcept {
-    Bridge_IF::reset_errorCode();
-    if (startEndType == 0) {
-        SetEditCurPos2(projID, setPos, true, true);
-    } else {
-        const double base = project_end_position(projID);
-        SetEditCurPos2(projID, base + setPos, true, true);
-    }
-    return GetPlayCursorPosition(projID, posOut);
+    return ko_error::guarded(false, [&] {
+        place(valid_project(projID), startEndType, setPos);
+        return GetPlayCursorPosition(projID, posOut);
+    });
 }
 
 bool SetPlayCursorPositionFrame(ReaProject* projID, int startEndType, int setFrame, int* posFrameOut) noexcept {
     return ko_error::guarded(false, [&] {
-        const double rate = frame_rate(projID);
-        const double seconds = setFrame / rate;
-        if (startEndType == 0) {
-            SetEditCurPos2(projID, seconds, true, true);
-            put(posFrameOut, setFrame);
-        } else {
-            const double time = seconds + project_end_position(projID);
-            SetEditCurPos2(projID, time, true, true);
-            put(posFrameOut, seconds_to_frame(time, rate));
-        }
+        put(posFrameOut, place_frame(valid_project(projID), startEndType, setFrame));
         return true;
     });
 }

@@ -18,6 +18,8 @@ doomed on_its_track(MediaItem* item) {
 
 // Deletes a scope from its last entry to its first. The scope is taken whole
 // before the first deletion, so deleting never shifts what is still to come.
+// What the host refuses stays; what it deleted is gone, and a refusal is
+// reported once the whole scope has been tried.
 template <class Count, class At>
 bool delete_scope(Count count, At at) {
     const int n = count();
@@ -25,8 +27,12 @@ bool delete_scope(Count count, At at) {
     std::vector<doomed> scope;
     scope.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) scope.push_back(at(i));
-    for (auto entry = scope.rbegin(); entry != scope.rend(); ++entry) DeleteTrackMediaItem(entry->track, entry->item);
-    UpdateArrange();
+    int refused = 0;
+    for (auto entry = scope.rbegin(); entry != scope.rend(); ++entry) {
+        if (!DeleteTrackMediaItem(entry->track, entry->item)) ++refused;
+    }
+    if (refused < n) UpdateArrange();
+    ko_error::require(refused == 0, ko_error::DELETE_ITEM_FAILED);
     return true;
 }
 
@@ -50,6 +56,7 @@ bool DeleteMediaItem(MediaItem* item) noexcept {
 
 bool DeleteAllMedia(ReaProject* projID) noexcept {
     return ko_error::guarded(false, [&] {
+        valid_project(projID);
         return delete_scope([&] { return CountMediaItems(projID); },
                             [&](int i) { return on_its_track(GetMediaItem(projID, i)); });
     });
@@ -57,17 +64,19 @@ bool DeleteAllMedia(ReaProject* projID) noexcept {
 
 bool DeleteAllSelectedMedia(ReaProject* projID) noexcept {
     return ko_error::guarded(false, [&] {
+        valid_project(projID);
         return delete_scope([&] { return CountSelectedMediaItems(projID); },
                             [&](int i) { return on_its_track(GetSelectedMediaItem(projID, i)); });
     });
 }
 
 bool DeleteAllTrackMedia(ReaProject* projID, int trackID) noexcept {
-    return ko_error::guarded(false, [&] { return delete_track_scope(GetTrack(projID, trackID)); });
+    return ko_error::guarded(false, [&] { return delete_track_scope(GetTrack(valid_project(projID), trackID)); });
 }
 
 bool DeleteAllSelectedTrackMedia(ReaProject* projID, int selectTrackID) noexcept {
-    return ko_error::guarded(false, [&] { return delete_track_scope(GetSelectedTrack(projID, selectTrackID)); });
+    return ko_error::guarded(
+        false, [&] { return delete_track_scope(GetSelectedTrack(valid_project(projID), selectTrackID)); });
 }
 
 KO_DEFINE_FORMS(bool, Delete, , (), ())

@@ -3,6 +3,8 @@
 // thrown inside ever leaves an operation.
 #pragma once
 
+#include <cmath>
+#include <cstddef>
 #include <utility>
 
 #include "api/error.h"
@@ -45,6 +47,14 @@ R guarded(R neutral, Work&& work) noexcept {
 namespace ko_api {
 
 // Handle checks shared by every family.
+
+// A null project means the active one; any other pointer must name a live
+// project, so a closed tab's pointer never reaches the host.
+inline ReaProject* valid_project(ReaProject* project) {
+    if (project != nullptr) ko_error::require(ValidatePtr(project, "ReaProject*"), ko_error::PROJECT_NOT_FOUND);
+    return project;
+}
+
 inline MediaItem* valid_item(MediaItem* item) {
     ko_error::require(ValidatePtr(item, "MediaItem*"), ko_error::ITEM_NOT_FOUND);
     return item;
@@ -74,6 +84,82 @@ inline int to_int(double value) {
     if (value <= -2147483648.0) return -2147483647 - 1;
     return static_cast<int>(value);
 }
+
+// Values checked before they are written, so that no project ever holds a
+// value that is not a number or is infinite.
+inline void require_finite(double value) {
+    ko_error::require(std::isfinite(value), ko_error::SET_VALUE_FAILED);
+}
+
+// A position: not-a-number and minus infinity are no place at all
+// (NEGATIVE_POSITION); plus infinity is refused as a value.
+inline void require_position(double position) {
+    ko_error::require(!std::isnan(position) && position != -INFINITY, ko_error::NEGATIVE_POSITION);
+    require_finite(position);
+}
+
+// A start: a position at zero or after it.
+inline void require_start(double start) {
+    ko_error::require(start >= 0.0, ko_error::NEGATIVE_POSITION);
+    require_finite(start);
+}
+
+// Writes that undo themselves. Each write reads the value it replaces first;
+// a refused write fails with SET_VALUE_FAILED, and unless commit() was
+// reached every write already made is put back, last first, when the object
+// goes out of scope. So a setter that writes several values either writes
+// them all or leaves the item as it found it.
+class staged_writes {
+public:
+    staged_writes() = default;
+    staged_writes(const staged_writes&) = delete;
+    staged_writes& operator=(const staged_writes&) = delete;
+    ~staged_writes() {
+        if (committed_) return;
+        while (count_ > 0) {
+            const entry& e = done_[--count_];
+            if (e.take != nullptr) {
+                SetMediaItemTakeInfo_Value(e.take, e.name, e.previous);
+            } else {
+                SetMediaItemInfo_Value(e.item, e.name, e.previous);
+            }
+        }
+    }
+
+    void item(MediaItem* item, const char* name, double value) {
+        require_room();
+        const double previous = GetMediaItemInfo_Value(item, name);
+        ko_error::require(SetMediaItemInfo_Value(item, name, value), ko_error::SET_VALUE_FAILED);
+        remember({item, nullptr, name, previous});
+    }
+
+    void take(MediaItem_Take* take, const char* name, double value) {
+        require_room();
+        const double previous = GetMediaItemTakeInfo_Value(take, name);
+        ko_error::require(SetMediaItemTakeInfo_Value(take, name, value), ko_error::SET_VALUE_FAILED);
+        remember({nullptr, take, name, previous});
+    }
+
+    void commit() noexcept { committed_ = true; }
+
+private:
+    struct entry {
+        MediaItem* item;
+        MediaItem_Take* take;
+        const char* name;
+        double previous;
+    };
+    static constexpr std::size_t capacity = 8;
+
+    void require_room() const {
+        if (count_ == capacity) ko_error::fail(ko_error::UNEXPECTED_ERROR);
+    }
+    void remember(const entry& e) { done_[count_++] = e; }
+
+    entry done_[capacity] = {};
+    std::size_t count_ = 0;
+    bool committed_ = false;
+};
 
 inline MediaItem_Take* active_take(MediaItem* item) {
     MediaItem_Take* take = GetActiveTake(item);

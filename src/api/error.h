@@ -21,6 +21,7 @@ enum ko_errorCode : int {
     MOVE_ITEM_FAILED = 17,
     PEAKS_NOT_AVAILABLE = 18,
     INVALID_SELECTOR = 19,
+    PROJECT_NOT_FOUND = 20,
     FILE_SKIPPED = 42,
 };
 

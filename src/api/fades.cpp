@@ -23,10 +23,14 @@ bool GetMediaItemFade(MediaItem* item, int* inTypeOut, double* inLenOut, int* ou
 bool SetMediaItemFade(MediaItem* item, int inType, double inLen, int outType, double outLen) noexcept {
     return ko_error::guarded(false, [&] {
         valid_item(item);
-        SetMediaItemInfo_Value(item, "C_FADEINSHAPE", inType);
-        SetMediaItemInfo_Value(item, "C_FADEOUTSHAPE", outType);
-        SetMediaItemInfo_Value(item, "D_FADEINLEN", inLen);
-        SetMediaItemInfo_Value(item, "D_FADEOUTLEN", outLen);
+        require_finite(inLen);
+        require_finite(outLen);
+        staged_writes writes;
+        writes.item(item, "C_FADEINSHAPE", inType);
+        writes.item(item, "C_FADEOUTSHAPE", outType);
+        writes.item(item, "D_FADEINLEN", inLen);
+        writes.item(item, "D_FADEOUTLEN", outLen);
+        writes.commit();
         UpdateArrange();
         return true;
     });

@@ -3,7 +3,9 @@
 // only selected item; these operations set the cursor and the track
 // selection where the caller asked, pick the new item up, restore the
 // selections as they were (the new item stays selected too) and name the
-// item after its file.
+// item after its file. The host inserts into the active tab only, so an
+// insertion into a background tab makes that tab active for the length of
+// the call. When nothing is inserted, the edit cursor goes back too.
 #include <cstdint>
 #include <vector>
 
@@ -51,12 +53,39 @@ MediaItem* named(MediaItem* item, const char* path) {
     return item;
 }
 
-template <class PlaceCursor>
-MediaItem* insert_on_track(MediaTrack* track, const char* filePath, PlaceCursor place_cursor) {
+// Makes a project the host's active tab while it lives, and the tab that was
+// active before active again when it goes. A refused switch changes nothing
+// and fails with SET_VALUE_FAILED.
+class active_tab {
+public:
+    explicit active_tab(ReaProject* project) {
+        ReaProject* current = EnumProjects(-1, nullptr, 0);
+        if (project == nullptr || project == current) return;
+        SelectProjectInstance(project);
+        ko_error::require(EnumProjects(-1, nullptr, 0) == project, ko_error::SET_VALUE_FAILED);
+        previous_ = current;
+    }
+    ~active_tab() {
+        if (previous_ != nullptr) SelectProjectInstance(previous_);
+    }
+    active_tab(const active_tab&) = delete;
+    active_tab& operator=(const active_tab&) = delete;
+
+private:
+    ReaProject* previous_ = nullptr;
+};
+
+// check_place runs before anything changes and refuses a position that gives
+// no place; place_cursor then moves the cursor.
+template <class CheckPlace, class PlaceCursor>
+MediaItem* insert_on_track(MediaTrack* track, const char* filePath, CheckPlace check_place, PlaceCursor place_cursor) {
     return ko_error::guarded<MediaItem*>(nullptr, [&] {
         valid_track(track);
         const char* path = text(filePath);
         ReaProject* project = project_of(track);
+        check_place(project);
+        const active_tab tab(project);
+        const double cursor = GetCursorPositionEx(project);
         place_cursor(project);
 
         const int count = CountSelectedTracks(project);
@@ -66,6 +95,7 @@ MediaItem* insert_on_track(MediaTrack* track, const char* filePath, PlaceCursor 
         SetOnlyTrackSelected(track);
 
         MediaItem* item = insert_keeping_selection(project, path);
+        if (item == nullptr) SetEditCurPos2(project, cursor, false, false);
 
         SetTrackSelected(track, false);
         for (MediaTrack* t : selected_tracks) SetTrackSelected(t, true);
@@ -78,23 +108,22 @@ MediaItem* insert_on_track(MediaTrack* track, const char* filePath, PlaceCursor 
 MediaItem* InsertMediaOutItem(ReaProject* projID, const char* filePath) noexcept {
     return ko_error::guarded<MediaItem*>(nullptr, [&] {
         const char* path = text(filePath);
+        const active_tab tab(valid_project(projID));
         return named(insert_keeping_selection(projID, path), path);
     });
 }
 
 MediaItem* InsertMediaTrackItemSecond(MediaTrack* track, const char* filePath, int startEndType,
                                       double setSecond) noexcept {
-    return insert_on_track(track, filePath, [&](ReaProject* project) {
-        double position = 0.0;
-        cursol::SetPlayCursorPosition(project, startEndType, setSecond, &position);
-    });
+    return insert_on_track(
+        track, filePath, [&](ReaProject*) { require_position(setSecond); },
+        [&](ReaProject* project) { cursol::place(project, startEndType, setSecond); });
 }
 
 MediaItem* InsertMediaTrackItemFrame(MediaTrack* track, const char* filePath, int startEndType, int setFrame) noexcept {
-    return insert_on_track(track, filePath, [&](ReaProject* project) {
-        int frame = 0;
-        cursol::SetPlayCursorPositionFrame(project, startEndType, setFrame, &frame);
-    });
+    return insert_on_track(
+        track, filePath, [&](ReaProject* project) { cursol::frame_seconds(project, setFrame, nullptr); },
+        [&](ReaProject* project) { cursol::place_frame(project, startEndType, setFrame); });
 }
 
 namespace {
@@ -103,8 +132,8 @@ namespace {
 template <auto* Lookup, auto TrackForm, class Position>
 MediaItem* on_track_at(ReaProject* projID, int index, const char* filePath, int startEndType,
                        Position position) noexcept {
-    Bridge_IF::reset_errorCode();
-    return TrackForm((*Lookup)(projID, index), filePath, startEndType, position);
+    return ko_error::guarded<MediaItem*>(
+        nullptr, [&] { return TrackForm((*Lookup)(valid_project(projID), index), filePath, startEndType, position); });
 }
 }  // namespace
 

@@ -104,9 +104,24 @@ KO_EXPORT bool SetPlayCursorPosition(ReaProject* projID, int startEndType, doubl
 KO_EXPORT bool SetPlayCursorPositionFrame(ReaProject* projID, int startEndType, int setFrame,
                                           int* posFrameOut) noexcept;
 
+// The cursor placement the operations above and the insertions share. Each
+// fails with its code before moving anything, or puts the cursor back.
+// A position from the start (startEndType 0) or the end; not-a-number and
+// infinities are refused.
+void place(ReaProject* projID, int startEndType, double setPos);
+// A frame at the project's rate; answers the frame the cursor now stands on.
+int place_frame(ReaProject* projID, int startEndType, int setFrame);
+// The time of a frame at a project's frame rate, refused when the rate gives
+// no finite time; the rate is written to rateOut when it is not null.
+double frame_seconds(ReaProject* projID, int setFrame, double* rateOut);
+// The cursor placed at seconds from the start or the end; answers the time.
+double place_at(ReaProject* projID, int startEndType, double seconds);
+
 }  // namespace ko_api::cursol
 
 namespace ko_api {
+// Whether a project (null: the active one) is the host's active tab.
+bool is_active(ReaProject* project);
 // Frames from seconds at a frame rate.
 int seconds_to_frame(double seconds, double rate) noexcept;
 // A project's frames per second (null: the active project), without

@@ -11,12 +11,44 @@ MediaTrack* destination(MediaItem* item, int trackID) {
     return valid_track(GetTrack(GetItemProjectContext(item), trackID));
 }
 
-void copy_item_value(MediaItem* from, MediaItem* to, const char* name) {
-    SetMediaItemInfo_Value(to, name, GetMediaItemInfo_Value(from, name));
+// The copy under construction: removed again from its track, with what it
+// holds, unless the copy was completed.
+class new_item {
+public:
+    new_item(MediaTrack* track, MediaItem* item) : track_(track), item_(item) {}
+    ~new_item() {
+        if (item_ != nullptr) DeleteTrackMediaItem(track_, item_);
+    }
+    new_item(const new_item&) = delete;
+    new_item& operator=(const new_item&) = delete;
+    MediaItem* get() const { return item_; }
+    void keep() { item_ = nullptr; }
+
+private:
+    MediaTrack* track_;
+    MediaItem* item_;
+};
+
+void set_item(MediaItem* item, const char* name, double value) {
+    ko_error::require(SetMediaItemInfo_Value(item, name, value), ko_error::SET_VALUE_FAILED);
 }
 
-void copy_take_value(MediaItem_Take* from, MediaItem_Take* to, const char* name) {
-    SetMediaItemTakeInfo_Value(to, name, GetMediaItemTakeInfo_Value(from, name));
+void set_take(MediaItem_Take* take, const char* name, double value) {
+    ko_error::require(SetMediaItemTakeInfo_Value(take, name, value), ko_error::SET_VALUE_FAILED);
+}
+
+// Gives the new take a duplicate of source. The duplicate is the caller's
+// until the host has installed it; the source it replaces is destroyed.
+void install_duplicate(MediaItem_Take* take, PCM_source* source) {
+    PCM_source* duplicate = source->Duplicate();
+    ko_error::require(duplicate != nullptr, ko_error::SET_VALUE_FAILED);
+    auto* previous = static_cast<PCM_source*>(GetSetMediaItemTakeInfo(take, "P_SOURCE", nullptr));
+    GetSetMediaItemTakeInfo(take, "P_SOURCE", duplicate);
+    if (GetSetMediaItemTakeInfo(take, "P_SOURCE", nullptr) != duplicate) {
+        PCM_Source_Destroy(duplicate);
+        ko_error::fail(ko_error::SET_VALUE_FAILED);
+    }
+    if (previous != nullptr && previous != duplicate) PCM_Source_Destroy(previous);
 }
 }  // namespace
 
@@ -29,51 +61,49 @@ bool SetMediaItemMoveToTrack(MediaItem* item, int moveTrackID) noexcept {
     });
 }
 
-// Every check comes before the new item exists, so a failure builds nothing.
+// Every check of the arguments comes before the new item exists; a write the
+// host refuses removes the new item again, so a failure leaves nothing.
 bool SetMediaItemActiveTakeCopy(MediaItem* item, int setTrackID, double setPosition) noexcept {
     return ko_error::guarded(false, [&] {
         MediaTrack* track = destination(valid_item(item), setTrackID);
+        require_position(setPosition);
         const double length = GetMediaItemInfo_Value(item, "D_LENGTH");
         const double fade_in = GetMediaItemInfo_Value(item, "D_FADEINLEN");
         const double fade_out = GetMediaItemInfo_Value(item, "D_FADEOUTLEN");
         const double fade_in_shape = GetMediaItemInfo_Value(item, "C_FADEINSHAPE");
         const double fade_out_shape = GetMediaItemInfo_Value(item, "C_FADEOUTSHAPE");
 
-        MediaItem* copy = AddMediaItemToTrack(track);
-        if (copy == nullptr) ko_error::fail(ko_error::UNEXPECTED_ERROR);
-        SetMediaItemInfo_Value(copy, "D_LENGTH", length);
-        SetMediaItemInfo_Value(copy, "D_POSITION", setPosition);
-        SetMediaItemInfo_Value(copy, "C_FADEINSHAPE", fade_in_shape);
-        SetMediaItemInfo_Value(copy, "C_FADEOUTSHAPE", fade_out_shape);
-        SetMediaItemInfo_Value(copy, "D_FADEINLEN", fade_in);
-        SetMediaItemInfo_Value(copy, "D_FADEOUTLEN", fade_out);
+        new_item copy(track, AddMediaItemToTrack(track));
+        if (copy.get() == nullptr) ko_error::fail(ko_error::UNEXPECTED_ERROR);
+        set_item(copy.get(), "D_LENGTH", length);
+        set_item(copy.get(), "D_POSITION", setPosition);
+        set_item(copy.get(), "C_FADEINSHAPE", fade_in_shape);
+        set_item(copy.get(), "C_FADEOUTSHAPE", fade_out_shape);
+        set_item(copy.get(), "D_FADEINLEN", fade_in);
+        set_item(copy.get(), "D_FADEOUTLEN", fade_out);
         for (const char* name : {"B_MUTE", "B_MUTE_ACTUAL", "B_LOOPSRC", "C_LOCK", "D_VOL"}) {
-            copy_item_value(item, copy, name);
+            set_item(copy.get(), name, GetMediaItemInfo_Value(item, name));
         }
 
         MediaItem_Take* take = GetActiveTake(item);
         if (take != nullptr) {
             const double start_offset = GetMediaItemTakeInfo_Value(take, "D_STARTOFFS");
-            MediaItem_Take* new_take = AddTakeToMediaItem(copy);
-            if (new_take != nullptr) {
-                SetMediaItemTakeInfo_Value(new_take, "D_STARTOFFS", start_offset);
-                for (const char* name : {"D_PAN", "D_PLAYRATE", "D_PITCH", "B_PPITCH", "I_CHANMODE", "I_PITCHMODE"}) {
-                    copy_take_value(take, new_take, name);
-                }
-                char name[4096] = {};
-                GetSetMediaItemTakeInfo_String(take, "P_NAME", name, false);
-                name[sizeof name - 1] = '\0';
-                GetSetMediaItemTakeInfo_String(new_take, "P_NAME", name, true);
-
-                PCM_source* source = GetMediaItemTake_Source(take);
-                PCM_source* duplicate = source != nullptr ? source->Duplicate() : nullptr;
-                if (duplicate != nullptr) {
-                    auto* previous = static_cast<PCM_source*>(GetSetMediaItemTakeInfo(new_take, "P_SOURCE", nullptr));
-                    GetSetMediaItemTakeInfo(new_take, "P_SOURCE", duplicate);
-                    if (previous != nullptr && previous != duplicate) PCM_Source_Destroy(previous);
-                }
+            MediaItem_Take* new_take = AddTakeToMediaItem(copy.get());
+            ko_error::require(new_take != nullptr, ko_error::SET_VALUE_FAILED);
+            set_take(new_take, "D_STARTOFFS", start_offset);
+            for (const char* name : {"D_PAN", "D_PLAYRATE", "D_PITCH", "B_PPITCH", "I_CHANMODE", "I_PITCHMODE"}) {
+                set_take(new_take, name, GetMediaItemTakeInfo_Value(take, name));
             }
+            char name[4096] = {};
+            GetSetMediaItemTakeInfo_String(take, "P_NAME", name, false);
+            name[sizeof name - 1] = '\0';
+            ko_error::require(GetSetMediaItemTakeInfo_String(new_take, "P_NAME", name, true),
+                              ko_error::SET_VALUE_FAILED);
+
+            PCM_source* source = GetMediaItemTake_Source(take);
+            if (source != nullptr) install_duplicate(new_take, source);
         }
+        copy.keep();
         UpdateArrange();
         return true;
     });

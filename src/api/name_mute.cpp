@@ -1,6 +1,6 @@
-// An item's name (the name of its active take, read without its extension)
-// and its mute state.
-#include <regex>
+// An item's name (the name of its active take, read up to its first dot) and
+// its mute state.
+#include <string_view>
 
 #include "api/media_item.h"
 #include "host/catalogue.h"
@@ -8,13 +8,41 @@
 
 namespace ko_api::mediaItem {
 
+namespace {
+bool line_break(char c) {
+    return c == '\n' || c == '\r';
+}
+
+// The name scripts read: each line of the take name is cut at its first dot
+// that has a character after it on the same line ("take.01.wav" gives
+// "take", "name." stays, ".wav" gives the empty text). One pass, whatever
+// the length.
+std::string stem(std::string_view name) {
+    std::string out;
+    out.reserve(name.size());
+    size_t i = 0;
+    while (i < name.size()) {
+        size_t end = i;
+        while (end < name.size() && !line_break(name[end])) ++end;
+        size_t keep = end;
+        for (size_t j = i; j + 1 < end; ++j) {
+            if (name[j] == '.') {
+                keep = j;
+                break;
+            }
+        }
+        out.append(name.substr(i, keep - i));
+        while (end < name.size() && line_break(name[end])) out.push_back(name[end++]);
+        i = end;
+    }
+    return out;
+}
+}  // namespace
+
 bool GetMediaItemName(MediaItem* item, char* nameOut, int nameOut_sz) noexcept {
     return ko_error::guarded(false, [&] {
         MediaItem_Take* take = active_take(valid_item(item));
-        const std::string name(text(GetTakeName(take)));
-        static const char* const extension = "\\..+";
-        const std::string stem = std::regex_replace(name, std::regex(extension), "");
-        ko_utility::strcpy(nameOut, nameOut_sz, stem);
+        ko_utility::strcpy_whole_chars(nameOut, nameOut_sz, stem(text(GetTakeName(take))));
         return true;
     });
 }
@@ -23,7 +51,7 @@ bool SetMediaItemName(MediaItem* item, const char* setName) noexcept {
     return ko_error::guarded(false, [&] {
         MediaItem_Take* take = active_take(valid_item(item));
         char buffer[1024];
-        ko_utility::strcpy(buffer, sizeof buffer, text(setName));
+        ko_utility::strcpy_whole_chars(buffer, sizeof buffer, text(setName));
         ko_error::require(GetSetMediaItemTakeInfo_String(take, "P_NAME", buffer, true), ko_error::SET_VALUE_FAILED);
         return true;
     });

@@ -8,6 +8,7 @@ namespace ko_api::mediaItem {
 
 namespace {
 void store_pitch(MediaItem_Take* take, double pitch) {
+    require_finite(pitch);
     ko_error::require(SetMediaItemTakeInfo_Value(take, "D_PITCH", pitch), ko_error::SET_VALUE_FAILED);
     UpdateArrange();
 }
@@ -43,23 +44,29 @@ bool GetMediaItemRate(MediaItem* item, double* rateOut) noexcept {
 }
 
 // Keeps the item covering the same stretch of its source: the length and
-// both fades scale by old rate / new rate.
+// both fades scale by old rate / new rate. The four writes are made all or
+// none.
 bool SetMediaItemRate(MediaItem* item, double setRate) noexcept {
     return ko_error::guarded(false, [&] {
         MediaItem_Take* take = active_take(valid_item(item));
         const double old_rate = GetMediaItemTakeInfo_Value(take, "D_PLAYRATE");
-        // a rate that is not a positive number would leave the item without a
-        // length; nothing is written then
+        // a rate that is not a positive number, new or current, would leave
+        // the item without a length; nothing is written then
         ko_error::require(setRate > 0.0 && std::isfinite(setRate), ko_error::SET_VALUE_FAILED);
         ko_error::require(old_rate > 0.0 && std::isfinite(old_rate), ko_error::SET_VALUE_FAILED);
-        const double length = GetMediaItemInfo_Value(item, "D_LENGTH");
         const double ratio = setRate / old_rate;
-        SetMediaItemInfo_Value(item, "D_LENGTH", length / ratio);
-        SetMediaItemTakeInfo_Value(take, "D_PLAYRATE", setRate);
-        const double fade_in = GetMediaItemInfo_Value(item, "D_FADEINLEN");
-        const double fade_out = GetMediaItemInfo_Value(item, "D_FADEOUTLEN");
-        SetMediaItemInfo_Value(item, "D_FADEINLEN", fade_in / ratio);
-        SetMediaItemInfo_Value(item, "D_FADEOUTLEN", fade_out / ratio);
+        const double length = GetMediaItemInfo_Value(item, "D_LENGTH") / ratio;
+        require_finite(length);
+        staged_writes writes;
+        writes.item(item, "D_LENGTH", length);
+        writes.take(take, "D_PLAYRATE", setRate);
+        const double fade_in = GetMediaItemInfo_Value(item, "D_FADEINLEN") / ratio;
+        const double fade_out = GetMediaItemInfo_Value(item, "D_FADEOUTLEN") / ratio;
+        require_finite(fade_in);
+        require_finite(fade_out);
+        writes.item(item, "D_FADEINLEN", fade_in);
+        writes.item(item, "D_FADEOUTLEN", fade_out);
+        writes.commit();
         UpdateArrange();
         return true;
     });

@@ -21,13 +21,6 @@ double frame_rate(ReaProject* project) noexcept {
     return TimeMap_curFrameRate(project, &drop_frame);
 }
 
-namespace {
-// Not-a-number passes a plain "below zero" test, so both are refused here.
-void require_start(double start) {
-    ko_error::require(start >= 0.0, ko_error::NEGATIVE_POSITION);
-}
-}  // namespace
-
 }  // namespace ko_api
 
 namespace ko_api::mediaItem {

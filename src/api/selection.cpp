@@ -6,7 +6,7 @@ namespace ko_api::mediaItem {
 
 bool SetMediaSelected(ReaProject* projID, int itemID, bool selectType) noexcept {
     return ko_error::guarded(false, [&] {
-        MediaItem* item = valid_item(GetMediaItem(projID, itemID));
+        MediaItem* item = valid_item(GetMediaItem(valid_project(projID), itemID));
         SetMediaItemSelected(item, selectType);
         UpdateArrange();
         return true;
@@ -15,7 +15,7 @@ bool SetMediaSelected(ReaProject* projID, int itemID, bool selectType) noexcept 
 
 bool SetTrackMediaSelected(ReaProject* projID, int trackID, int trackItemID, bool selectType) noexcept {
     return ko_error::guarded(false, [&] {
-        MediaTrack* track = valid_track(GetTrack(projID, trackID));
+        MediaTrack* track = valid_track(GetTrack(valid_project(projID), trackID));
         MediaItem* item = valid_item(GetTrackMediaItem(track, trackItemID));
         SetMediaItemSelected(item, selectType);
         UpdateArrange();
@@ -26,6 +26,7 @@ bool SetTrackMediaSelected(ReaProject* projID, int trackID, int trackItemID, boo
 // Item by item, each through SetMediaSelected; the code left is its last one's.
 bool SetAllMediaSelected(ReaProject* projID, bool selectType) noexcept {
     return ko_error::guarded(false, [&] {
+        valid_project(projID);
         int all = 0;
         int typed = 0;
         GetMediaTypeCount(projID, "", &all, &typed);

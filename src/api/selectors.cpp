@@ -11,6 +11,7 @@ namespace {
 template <class Handle>
 Handle select_by(int mediaTypeID, Handle (*all)(ReaProject*, int), Handle (*selected)(ReaProject*, int),
                  ReaProject* projID, int index) {
+    valid_project(projID);
     if (mediaTypeID == 0) return all(projID, index);
     if (mediaTypeID == 1) return selected(projID, index);
     ko_error::fail(ko_error::INVALID_SELECTOR);

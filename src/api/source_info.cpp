@@ -54,6 +54,7 @@ PCM_source* source_of(MediaItem_Take* take) {
 
 bool GetMediaTypeCount(ReaProject* projID, const char* mediaType, int* allCountOut, int* typeCountOut) noexcept {
     return ko_error::guarded(false, [&] {
+        valid_project(projID);
         return count_types(
             mediaType, allCountOut, typeCountOut, [&] { return CountMediaItems(projID); },
             [&](int i) { return GetMediaItem(projID, i); });
@@ -63,6 +64,7 @@ bool GetMediaTypeCount(ReaProject* projID, const char* mediaType, int* allCountO
 bool GetSelectedMediaTypeCount(ReaProject* projID, const char* mediaType, int* allCountOut,
                                int* typeCountOut) noexcept {
     return ko_error::guarded(false, [&] {
+        valid_project(projID);
         return count_types(
             mediaType, allCountOut, typeCountOut, [&] { return CountSelectedMediaItems(projID); },
             [&](int i) { return GetSelectedMediaItem(projID, i); });
@@ -76,14 +78,16 @@ bool GetTrackItemMediaTypeCount(MediaTrack* track, const char* mediaType, int* a
 
 bool GetTrackMediaTypeCount(ReaProject* projID, int trackID, const char* mediaType, int* allCountOut,
                             int* typeCountOut) noexcept {
-    return ko_error::guarded(
-        false, [&] { return count_track_types(GetTrack(projID, trackID), mediaType, allCountOut, typeCountOut); });
+    return ko_error::guarded(false, [&] {
+        return count_track_types(GetTrack(valid_project(projID), trackID), mediaType, allCountOut, typeCountOut);
+    });
 }
 
 bool GetSelectedTrackMediaTypeCount(ReaProject* projID, int selectTrackID, const char* mediaType, int* allCountOut,
                                     int* typeCountOut) noexcept {
     return ko_error::guarded(false, [&] {
-        return count_track_types(GetSelectedTrack(projID, selectTrackID), mediaType, allCountOut, typeCountOut);
+        return count_track_types(GetSelectedTrack(valid_project(projID), selectTrackID), mediaType, allCountOut,
+                                 typeCountOut);
     });
 }
 

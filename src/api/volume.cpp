@@ -6,9 +6,12 @@
 namespace ko_api::mediaItem {
 
 namespace {
+// Minus infinity dB is silence (a factor of 0); a level whose factor is not a
+// finite number is refused.
 void store_volume(MediaItem* item, double dB) {
-    ko_error::require(SetMediaItemInfo_Value(item, "D_VOL", ko_utility::to_reaper_volume(dB)),
-                      ko_error::SET_VALUE_FAILED);
+    const double factor = ko_utility::to_reaper_volume(dB);
+    require_finite(factor);
+    ko_error::require(SetMediaItemInfo_Value(item, "D_VOL", factor), ko_error::SET_VALUE_FAILED);
     UpdateArrange();
 }
 }  // namespace

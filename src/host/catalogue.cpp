@@ -1,5 +1,7 @@
 #include "host/catalogue.h"
 
+#include "support/bridge.h"
+
 namespace ko_host {
 
 api_define make_record(void* func, void* vararg, const char* name, const char* return_type, const char* param_types,
@@ -11,6 +13,12 @@ api_define make_record(void* func, void* vararg, const char* name, const char* r
     return api_define(
         func, vararg, [ret] { return ret; }, param_types, param_names, help, keys[0].c_str(), keys[1].c_str(),
         keys[2].c_str(), keys[3].c_str(), keys[4].c_str(), keys[5].c_str());
+}
+
+void* refused_call() noexcept {
+    Bridge_IF::reset_errorCode();
+    Bridge_IF::set_errorCode(1);
+    return nullptr;
 }
 
 catalogue_row array_row(const char* name, const char* return_type, const char* param_types, const char* param_names,

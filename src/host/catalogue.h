@@ -84,14 +84,26 @@ extern "C" KO_EXPORT void* __verarg_empty(void* arglist, int numparms) noexcept;
 
 #define KO_ARRAY_ROW(NS, NAME, RET, TYPES, NAMES, HELP) ko_host::array_row(#NAME, RET, TYPES, NAMES, HELP)
 
+namespace ko_host {
+// The answer to a script call whose slots an adapter refuses: the error code
+// is UNEXPECTED_ERROR and the result null.
+void* refused_call() noexcept;
+
+template <class Adapter>
+void* adapt(void** arglist, int numparms) noexcept {
+    if (!Adapter::accepts(arglist, numparms)) return refused_call();
+    return Adapter::call(arglist, numparms);
+}
+}  // namespace ko_host
+
 // The exported script adapter __vararg_NAME of an operation.
-#define KO_VARARG(NS, NAME)                                                             \
-    extern "C" KO_EXPORT void* __vararg_##NAME(void** arglist, int numparms) noexcept { \
-        return ko_host::plain_adapter<&ko_api::NS::NAME>::call(arglist, numparms);      \
+#define KO_VARARG(NS, NAME)                                                                  \
+    extern "C" KO_EXPORT void* __vararg_##NAME(void** arglist, int numparms) noexcept {      \
+        return ko_host::adapt<ko_host::plain_adapter<&ko_api::NS::NAME>>(arglist, numparms); \
     }
-#define KO_VARARG_VALUE(NS, NAME)                                                       \
-    extern "C" KO_EXPORT void* __vararg_##NAME(void** arglist, int numparms) noexcept { \
-        return ko_host::value_adapter<&ko_api::NS::NAME>::call(arglist, numparms);      \
+#define KO_VARARG_VALUE(NS, NAME)                                                            \
+    extern "C" KO_EXPORT void* __vararg_##NAME(void** arglist, int numparms) noexcept {      \
+        return ko_host::adapt<ko_host::value_adapter<&ko_api::NS::NAME>>(arglist, numparms); \
     }
 
 // The adapters of the five forms of a family.

@@ -52,6 +52,9 @@
     X(double, GetPlayPositionEx, (ReaProject * proj))                                                       \
     X(double, GetCursorPositionEx, (ReaProject * proj))                                                     \
     X(void, CSurf_GoEnd, ())                                                                                \
+    X(ReaProject*, EnumProjects, (int idx, char* projfnOutOptional, int projfnOutOptional_sz))              \
+    X(void, SelectProjectInstance, (ReaProject * proj))                                                     \
+    X(double, GetProjectLength, (ReaProject * proj))                                                        \
     X(void, SetEditCurPos2, (ReaProject * proj, double time, bool moveview, bool seekplay))                 \
     X(void, UpdateArrange, ())                                                                              \
     X(int, ShowMessageBox, (const char* msg, const char* title, int type))

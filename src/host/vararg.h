@@ -7,6 +7,11 @@
 // address in the slot, pointers pass unchanged. Int, bool and pointer results
 // come back as the pointer-sized result; a double result is written through
 // the address held in the slot after the last parameter.
+//
+// An adapter reads only the slots the caller says it passed: fewer slots than
+// the definition has parameters, or a null slot where the address of an input
+// number belongs, is refused with UNEXPECTED_ERROR and a null result before
+// anything is read. A null out-pointer means that output is not wanted.
 #pragma once
 
 #include <cstddef>
@@ -72,6 +77,19 @@ void* to_slot(T value) noexcept {
     }
 }
 
+// Whether the slots hold what a parameter list needs: at least one slot per
+// parameter (and one more for a double result), and an address wherever a
+// double is read.
+template <class... A>
+bool slots_ok(void** arglist, int numparms, bool double_result) noexcept {
+    const int needed = static_cast<int>(sizeof...(A)) + (double_result ? 1 : 0);
+    if (numparms < needed || (needed > 0 && arglist == nullptr)) return false;
+    int i = 0;
+    bool ok = true;
+    ((ok = ok && (!std::is_same_v<A, double> || arglist[i] != nullptr), ++i), ...);
+    return ok && (!double_result || arglist[sizeof...(A)] != nullptr);
+}
+
 template <class F>
 struct signature;
 template <class R, class... A>
@@ -107,13 +125,17 @@ template <auto F, class... A>
 struct plain_adapter<F, std::tuple<A...>> {
     using R = typename signature<decltype(F)>::result;
 
+    static bool accepts(void** arglist, int numparms) noexcept {
+        return slots_ok<A...>(arglist, numparms, std::is_floating_point_v<R>);
+    }
+    // Call only with slots that accepts().
     static void* call(void** arglist, int numparms) noexcept {
-        return invoke(arglist, numparms, std::index_sequence_for<A...>{});
+        (void)numparms;
+        return invoke(arglist, std::index_sequence_for<A...>{});
     }
     template <std::size_t... I>
-    static void* invoke(void** arglist, int numparms, std::index_sequence<I...>) noexcept {
+    static void* invoke(void** arglist, std::index_sequence<I...>) noexcept {
         (void)arglist;
-        (void)numparms;
         if constexpr (std::is_void_v<R>) {
             F(from_slot<A>(arglist[I])...);
             return nullptr;
@@ -142,13 +164,15 @@ struct value_adapter<F, std::tuple<L...>> {
     static_assert(std::is_pointer_v<Out> && (std::is_same_v<T, int> || std::is_same_v<T, bool>),
                   "a value getter ends in an int* or a bool*");
 
+    static bool accepts(void** arglist, int numparms) noexcept { return slots_ok<L...>(arglist, numparms, false); }
+    // Call only with slots that accepts().
     static void* call(void** arglist, int numparms) noexcept {
-        return invoke(arglist, numparms, std::index_sequence_for<L...>{});
+        (void)numparms;
+        return invoke(arglist, std::index_sequence_for<L...>{});
     }
     template <std::size_t... I>
-    static void* invoke(void** arglist, int numparms, std::index_sequence<I...>) noexcept {
+    static void* invoke(void** arglist, std::index_sequence<I...>) noexcept {
         (void)arglist;
-        (void)numparms;
         T value{};
         F(from_slot<L>(arglist[I])..., &value);
         return to_slot<T>(value);

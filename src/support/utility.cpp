@@ -19,6 +19,24 @@ void strcpy(char* dst, int size, std::string src) {
     dst[end] = '\0';
 }
 
+void strcpy_whole_chars(char* dst, int size, std::string_view src) {
+    if (size <= 0 || dst == nullptr) return;
+    const size_t room = static_cast<size_t>(size) - 1;
+    size_t end = std::min(src.size(), room);
+    if (end < src.size()) {
+        // back off over at most three continuation bytes to the start of the
+        // character that does not fit
+        const size_t floor = end >= 3 ? end - 3 : 0;
+        size_t cut = end;
+        while (cut > floor && (static_cast<unsigned char>(src[cut]) & 0xC0u) == 0x80u) --cut;
+        if ((static_cast<unsigned char>(src[cut]) & 0xC0u) != 0x80u) end = cut;
+    }
+    const void* nul = std::memchr(src.data(), '\0', end);
+    if (nul != nullptr) end = static_cast<size_t>(static_cast<const char*>(nul) - src.data());
+    std::memcpy(dst, src.data(), end);
+    dst[end] = '\0';
+}
+
 bool Stricmp(const char* lhs, const char* rhs) {
     if (lhs == nullptr || rhs == nullptr) return lhs == rhs;
     return strcasecmp(lhs, rhs) == 0;

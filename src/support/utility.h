@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,10 @@ namespace ko_utility {
 // Copies src into a caller's buffer of size bytes: at most size - 1 bytes and
 // a terminating NUL; nothing at all for a size of 0 or less, or a null dst.
 KO_EXPORT void strcpy(char* dst, int size, std::string src);
+
+// As strcpy, but a text too long for the buffer is cut before the UTF-8
+// character that would not fit whole, never inside it.
+void strcpy_whole_chars(char* dst, int size, std::string_view src);
 
 // Equality of two NUL-terminated strings, ignoring ASCII letter case. A null
 // string equals only another null string.
