@@ -2,6 +2,9 @@
 // hands to other extensions and to Python.
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "api/media_item.h"
 #include "host/catalogue.h"
@@ -173,3 +176,64 @@ TEST_F(Adapters, ArrayRowsDoNothing) {
 }
 
 }  // namespace
+
+// An adapter reads only the slots it was given: too few, or no address where
+// a number is read, is refused with code 1 before anything is read or done.
+TEST_F(Adapters, ShortOrNullSlotsAreRefused) {
+    double in_length = 0.5;
+    double out_length = 0.25;
+    const std::string before = sim_digest();
+    void* fade[] = {first_, slot(2), &in_length, slot(3), &out_length};
+    void* no_length[] = {first_, slot(2), nullptr, slot(3), &out_length};
+    struct Case {
+        void* (*adapter)(void**, int);
+        void** slots;
+        int count;
+    };
+    const Case cases[] = {
+        {__vararg_SetMediaItemFade, fade, 4},
+        {__vararg_SetMediaItemFade, fade, 0},
+        {__vararg_SetMediaItemFade, nullptr, 5},
+        {__vararg_SetMediaItemFade, no_length, 5},
+        {__vararg_GetMediaItemSelect, fade, 2},
+        {__vararg_GetMediaItemMute, fade, 0},
+        {__vararg_GetTrackMediaStartTimeFrame, fade, 2},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.adapter(c.slots, c.count), nullptr);
+        EXPECT_EQ(code(), 1);
+    }
+    EXPECT_EQ(sim_digest(), before);
+    EXPECT_EQ(__vararg_SetMediaItemFade(fade, 5), slot(1));
+    EXPECT_EQ(code(), 0);
+    EXPECT_EQ(GetMediaItemInfo_Value(first_, "D_FADEINLEN"), 0.5);
+}
+
+// A name of a megabyte reads whole in every form, and cut between characters
+// when the buffer is smaller.
+TEST_F(Adapters, MegabyteNamesReadInEveryForm) {
+    using namespace ko_api::mediaItem;
+    std::string name;
+    for (int i = 0; i < 256 * 1024; ++i) name += "\xE3\x81\x82";  // three bytes a character
+    const std::string stem = name + "\n";
+    name += "\nline.two.wav";
+    set_take_name(first_, name.c_str());
+    SetMediaSelected(nullptr, 0, true);
+    SetTrackSelected(track_, true);
+    const std::function<bool(char*, int)> forms[] = {
+        [&](char* buf, int size) { return GetMediaItemName(first_, buf, size); },
+        [&](char* buf, int size) { return GetMediaName(nullptr, 0, buf, size); },
+        [&](char* buf, int size) { return GetSelectedMediaName(nullptr, 0, buf, size); },
+        [&](char* buf, int size) { return GetTrackMediaName(nullptr, 0, 0, buf, size); },
+        [&](char* buf, int size) { return GetSelectedTrackMediaName(nullptr, 0, 0, buf, size); },
+    };
+    for (const auto& form : forms) {
+        std::vector<char> whole(name.size() + 1, 'x');
+        ASSERT_TRUE(form(whole.data(), static_cast<int>(whole.size())));
+        EXPECT_EQ(std::string(whole.data()), stem + "line");
+        std::vector<char> small(1001, 'x');  // room for 333 characters and one byte
+        ASSERT_TRUE(form(small.data(), static_cast<int>(small.size())));
+        EXPECT_EQ(std::string(small.data()), name.substr(0, 999));
+        EXPECT_EQ(code(), 0);
+    }
+}

@@ -1,4 +1,4 @@
--- An item's name (its active take's, read without extension) and mute state.
+-- An item's name (its active take's, read up to its first dot) and mute state.
 local t = require "testlib"
 
 t.fresh(2)
@@ -8,7 +8,8 @@ local take = reaper.GetActiveTake(item)
 
 for _, case in ipairs({
   { "Guitar.wav", "Guitar" }, { "take.01.wav", "take" }, { "Vocal", "Vocal" }, { "name.", "name." },
-  { ".wav", "" }, { "", "" }, { "two\nlines.wav", "two\nlines" },
+  { ".wav", "" }, { "", "" }, { "two\nlines.wav", "two\nlines" }, { "a.b\r\nc.d", "a\r\nc" },
+  { "x.\ny.z", "x.\ny" },
 }) do
   reaper.GetSetMediaItemTakeInfo_String(take, "P_NAME", case[1], true)
   t.eq(reaper.KO_GetMediaItemName(item), case[2], "name of " .. case[1])
@@ -25,6 +26,30 @@ t.eq(reaper.KO_GetMediaItemName(item), "My", "read back")
 reaper.KO_SetMediaName(0, 0, string.rep("x", 2000))
 _, stored = reaper.GetSetMediaItemTakeInfo_String(take, "P_NAME", "", false)
 t.eq(#stored, 1023, "long name")
+
+-- Texts too long for a buffer are cut before a character that would not fit
+-- whole: 2000 bytes of two-byte characters are stored as 1022 bytes.
+reaper.KO_SetMediaItemName(item, string.rep("é", 1000))
+_, stored = reaper.GetSetMediaItemTakeInfo_String(take, "P_NAME", "", false)
+t.eq(stored, string.rep("é", 511), "long name cut between characters")
+
+-- A long name, set by another script, reads in every form; a script's
+-- buffer of 4096 bytes takes the first 2047 characters of its stem.
+reaper.SetTrackSelected(reaper.GetTrack(0, 0), true)
+reaper.SetMediaItemSelected(item, true)
+reaper.GetSetMediaItemTakeInfo_String(take, "P_NAME", string.rep("é", 30000) .. ".part.wav", true)
+for _, read in ipairs({
+  function() return reaper.KO_GetMediaItemName(item) end,
+  function() return reaper.KO_GetMediaName(0, 0) end,
+  function() return reaper.KO_GetSelectedMediaName(0, 0) end,
+  function() return reaper.KO_GetTrackMediaName(0, 0, 0) end,
+  function() return reaper.KO_GetSelectedTrackMediaName(0, 0, 0) end,
+}) do
+  t.eq(read(), string.rep("é", 2047), "long name read")
+  t.code(0, "long name read")
+end
+reaper.SetTrackSelected(reaper.GetTrack(0, 0), false)
+reaper.SetMediaItemSelected(item, false)
 
 -- The other forms, and the host answering a null name.
 reaper.KO_SetTrackMediaName(0, 0, 0, "Bass.aif")
