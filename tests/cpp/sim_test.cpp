@@ -1,6 +1,8 @@
 // The test host itself: where a wrong answer here would mislead every other
 // test.
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <iterator>
 
@@ -316,6 +318,60 @@ TEST_F(TestHost, NonFiniteValuesAreCountedWhereverTheyAreStored) {
     EXPECT_EQ(sim_nonfinite_count(), 4);
     sim_reset(0);
     EXPECT_EQ(sim_nonfinite_count(), 0);
+}
+
+TEST_F(TestHost, ScriptAdaptersFollowTheCallingConvention) {
+    int count = 0;
+    const sim_api_entry* table = sim_api_table(&count);
+    const auto find = [&](const char* name) -> const sim_api_entry& {
+        for (int i = 0; i < count; ++i) {
+            if (std::strcmp(table[i].name, name) == 0) return table[i];
+        }
+        throw std::runtime_error(name);
+    };
+    const auto vararg = [&](const char* name) {
+        auto* fn = reinterpret_cast<void* (*)(void**, int)>(find(name).vararg);
+        EXPECT_EQ(find(name).func, sim_get_func(name)) << name;
+        return fn;
+    };
+    const struct {
+        const char* name;
+        const char* result;
+        const char* params;
+    } defs[] = {
+        {"GetTrack", "MediaTrack*", "ReaProject*,int"},
+        {"SetEditCurPos2", "void", "ReaProject*,double,bool,bool"},
+        {"GetCursorPositionEx", "double", "ReaProject*"},
+        {"EnumProjects", "ReaProject*", "int,char*,int"},
+        {"GetSetMediaItemTakeInfo_String", "bool", "MediaItem_Take*,const char*,char*,bool"},
+    };
+    for (const auto& d : defs) {
+        const char* def = find(d.name).def;
+        EXPECT_STREQ(def, d.result) << d.name;
+        EXPECT_STREQ(def + std::strlen(def) + 1, d.params) << d.name;
+    }
+
+    MediaTrack* track = add_track();
+    add_track();
+    void* get_track[] = {nullptr, reinterpret_cast<void*>(std::intptr_t{0})};
+    EXPECT_EQ(vararg("GetTrack")(get_track, 2), track);
+    get_track[1] = reinterpret_cast<void*>(std::intptr_t{-1});  // a negative int widened
+    EXPECT_EQ(vararg("GetTrack")(get_track, 2), nullptr);
+
+    double time = 2.5;
+    void* set_cursor[] = {nullptr, &time, reinterpret_cast<void*>(std::intptr_t{1}), nullptr};
+    EXPECT_EQ(vararg("SetEditCurPos2")(set_cursor, 4), nullptr);
+    double cursor = -1.0;
+    void* get_cursor[] = {nullptr, &cursor};
+    vararg("GetCursorPositionEx")(get_cursor, 2);
+    EXPECT_EQ(cursor, 2.5);
+
+    void* selected[] = {track};
+    EXPECT_EQ(reinterpret_cast<std::intptr_t>(vararg("IsTrackSelected")(selected, 1)), 0);
+    void* select[] = {track, reinterpret_cast<void*>(std::intptr_t{1})};
+    vararg("SetTrackSelected")(select, 2);
+    EXPECT_EQ(reinterpret_cast<std::intptr_t>(vararg("IsTrackSelected")(selected, 1)), 1);
+    EXPECT_EQ(reinterpret_cast<std::intptr_t>(vararg("CountSelectedTracks")(get_track, 1)), 1);
 }
 
 TEST_F(TestHost, RegistryAndFaults) {

@@ -1,0 +1,137 @@
+// Decoding and writing audio files with libsndfile.
+#include "sim/audio.h"
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace ko_sim {
+
+namespace {
+
+int g_live_sources = 0;
+
+std::string type_of(int format) {
+    switch (format & SF_FORMAT_TYPEMASK) {
+        case SF_FORMAT_WAV:
+        case SF_FORMAT_WAVEX:
+        case SF_FORMAT_RF64:
+            return "WAVE";
+        case SF_FORMAT_AIFF:
+            return "AIFF";
+        case SF_FORMAT_FLAC:
+            return "FLAC";
+        case SF_FORMAT_OGG:
+            return (format & SF_FORMAT_SUBMASK) == SF_FORMAT_OPUS ? "OPUS" : "VORBIS";
+        case SF_FORMAT_MPEG:
+            return "MP3";
+        default:
+            return "UNKNOWN";
+    }
+}
+
+int bits_of(int format) {
+    switch (format & SF_FORMAT_SUBMASK) {
+        case SF_FORMAT_PCM_S8:
+        case SF_FORMAT_PCM_U8:
+            return 8;
+        case SF_FORMAT_PCM_16:
+            return 16;
+        case SF_FORMAT_PCM_24:
+            return 24;
+        case SF_FORMAT_PCM_32:
+        case SF_FORMAT_FLOAT:
+            return 32;
+        case SF_FORMAT_DOUBLE:
+            return 64;
+        default:
+            return 0;
+    }
+}
+
+// Decoded files, shared by every source of the same path while one lives.
+std::map<std::string, std::weak_ptr<const Audio>>& audio_cache() {
+    static auto* cache = new std::map<std::string, std::weak_ptr<const Audio>>;  // outlives static destructors
+    return *cache;
+}
+
+}  // namespace
+
+Counted::Counted() {
+    ++g_live_sources;
+}
+Counted::~Counted() {
+    --g_live_sources;
+}
+int Counted::live() {
+    return g_live_sources;
+}
+
+std::shared_ptr<const Audio> load_audio(const char* path) {
+    if (path == nullptr || *path == '\0') return nullptr;
+    auto& cache = audio_cache();
+    auto cached = cache.find(path);
+    if (cached != cache.end()) {
+        if (auto alive = cached->second.lock()) return alive;
+    }
+    SF_INFO info{};
+    SNDFILE* file = sf_open(path, SFM_READ, &info);
+    if (file == nullptr) return nullptr;
+    auto audio = std::make_shared<Audio>();
+    audio->path = path;
+    audio->type = type_of(info.format);
+    audio->rate = info.samplerate;
+    audio->channels = info.channels;
+    audio->bits = bits_of(info.format);
+    if (info.frames > 0 && info.channels > 0) {
+        audio->samples.resize(static_cast<size_t>(info.frames) * info.channels);
+        audio->frames = sf_readf_float(file, audio->samples.data(), info.frames);
+        audio->samples.resize(static_cast<size_t>(audio->frames) * info.channels);
+    }
+    sf_close(file);
+    if (audio->rate <= 0 || audio->channels <= 0) return nullptr;
+    cache[path] = audio;
+    return audio;
+}
+
+bool write_tone(const char* path, const char* format, int rate, int channels, double seconds, double freq,
+                double amplitude) {
+    if (path == nullptr || format == nullptr || rate <= 0 || channels <= 0 || channels > 64 || !(seconds >= 0.0) ||
+        seconds > 3600.0) {
+        return false;
+    }
+    static const std::map<std::string, int> formats = {
+        {"wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16}, {"wav24", SF_FORMAT_WAV | SF_FORMAT_PCM_24},
+        {"wavf", SF_FORMAT_WAV | SF_FORMAT_FLOAT}, {"flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16},
+        {"ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS}, {"mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III},
+    };
+    auto f = formats.find(format);
+    if (f == formats.end()) return false;
+    SF_INFO info{};
+    info.samplerate = rate;
+    info.channels = channels;
+    info.format = f->second;
+    SNDFILE* file = sf_open(path, SFM_WRITE, &info);
+    if (file == nullptr) return false;
+    const auto frames = static_cast<long long>(std::llround(seconds * rate));
+    std::vector<float> block(static_cast<size_t>(channels) * 4096);
+    long long done = 0;
+    bool ok = true;
+    while (done < frames && ok) {
+        const long long n = std::min<long long>(4096, frames - done);
+        for (long long i = 0; i < n; ++i) {
+            const double t = double(done + i) / rate;
+            const auto v = static_cast<float>(amplitude * std::sin(2.0 * M_PI * freq * t));
+            for (int c = 0; c < channels; ++c) block[static_cast<size_t>(i * channels + c)] = v;
+        }
+        ok = sf_writef_float(file, block.data(), n) == n;
+        done += n;
+    }
+    sf_close(file);
+    audio_cache().erase(path);
+    return ok;
+}
+
+}  // namespace ko_sim

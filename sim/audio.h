@@ -1,0 +1,78 @@
+// Audio files for the test host: real files decoded into memory, the sources
+// that play them, an empty placeholder source, and tone files for fixtures.
+// Only audio.cpp knows the decoder.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/reaper_types.h"
+
+namespace ko_sim {
+
+// A decoded file, shared by every source of the same path.
+struct Audio {
+    std::string path;
+    std::string type;
+    int rate = 0;
+    int channels = 0;
+    int bits = 0;
+    long long frames = 0;
+    std::vector<float> samples;  // interleaved
+};
+
+// The decoded file at path, or null when it cannot be read.
+std::shared_ptr<const Audio> load_audio(const char* path);
+
+// Writes a sine tone. format: "wav", "wav24", "wavf", "flac", "ogg", "mp3".
+bool write_tone(const char* path, const char* format, int rate, int channels, double seconds, double freq,
+                double amplitude);
+
+// Every source the host hands out counts itself while it lives, so a test can
+// see a source that nobody destroyed.
+class Counted : public PCM_source {
+public:
+    Counted();
+    ~Counted() override;
+    Counted(const Counted&) = delete;
+    Counted& operator=(const Counted&) = delete;
+
+    static int live();
+};
+
+// A source playing a decoded file.
+class FileSource final : public Counted {
+public:
+    explicit FileSource(std::shared_ptr<const Audio> audio) : audio_(std::move(audio)) {}
+
+    PCM_source* Duplicate() override { return new FileSource(audio_); }
+    bool IsAvailable() override { return true; }
+    const char* GetType() override { return audio_->type.c_str(); }
+    const char* GetFileName() override { return audio_->path.c_str(); }
+    bool SetFileName(const char*) override { return false; }
+    int GetNumChannels() override { return audio_->channels; }
+    double GetSampleRate() override { return audio_->rate; }
+    double GetLength() override { return audio_->rate > 0 ? double(audio_->frames) / audio_->rate : 0.0; }
+    int GetBitsPerSample() override { return audio_->bits; }
+
+    const Audio& audio() const { return *audio_; }
+
+private:
+    std::shared_ptr<const Audio> audio_;
+};
+
+// What a take holds before anything is put in it: no file, no type, no length.
+class Placeholder final : public Counted {
+public:
+    PCM_source* Duplicate() override { return new Placeholder; }
+    bool IsAvailable() override { return false; }
+    const char* GetType() override { return ""; }
+    const char* GetFileName() override { return nullptr; }
+    bool SetFileName(const char*) override { return false; }
+    int GetNumChannels() override { return 0; }
+    double GetSampleRate() override { return 0.0; }
+    double GetLength() override { return 0.0; }
+};
+
+}  // namespace ko_sim

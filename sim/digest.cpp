@@ -1,0 +1,102 @@
+// Whole-host observations: one text of everything observable, and a count of
+// stored values that are not finite numbers.
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "sim/model.h"
+
+namespace ko_sim {
+
+namespace {
+
+void append(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void append(std::string& out, const char* format, ...) {
+    char buf[256];
+    va_list args;
+    va_start(args, format);
+    const int n = std::vsnprintf(buf, sizeof buf, format, args);
+    va_end(args);
+    if (n > 0) out.append(buf, std::min(static_cast<size_t>(n), sizeof buf - 1));
+}
+
+// Free text, length first, so that no text can pass for another.
+void append_text(std::string& out, const char* text) {
+    if (text == nullptr) {
+        out += "(null)";
+        return;
+    }
+    append(out, "%zu:", std::strlen(text));
+    out += text;
+}
+
+void append_source(std::string& out, PCM_source* source) {
+    if (source == nullptr) {
+        out += "none";
+        return;
+    }
+    out += "type ";
+    append_text(out, source->GetType());
+    out += " file ";
+    append_text(out, source->GetFileName());
+}
+
+}  // namespace
+
+std::string digest() {
+    World& w = world();
+    Project* const current = active();
+    std::string out;
+    append(out, "play %d at %.17g\n", w.play_state, w.play_position);
+    for (size_t pi = 0; pi < w.projects.size(); ++pi) {
+        Project* p = w.projects[pi].get();
+        append(out, "tab %zu%s cursor %.17g fps %.17g%s\n", pi, p == current ? " active" : "", p->cursor, p->fps,
+               p->drop_frame ? " drop" : "");
+        for (size_t ti = 0; ti < p->tracks.size(); ++ti) {
+            append(out, " track %zu%s\n", ti, p->tracks[ti]->selected ? " selected" : "");
+        }
+        const auto& order = order_of(p);
+        for (size_t ii = 0; ii < order.size(); ++ii) {
+            const Item* it = order[ii];
+            append(out, " item %zu track %d%s curtake %d", ii, track_index(it->track), it->selected ? " selected" : "",
+                   it->active);
+            for (const auto& param : k_item_params) append(out, " %s=%.17g", param.name, it->p[param.index]);
+            out += '\n';
+            for (size_t ki = 0; ki < it->takes.size(); ++ki) {
+                const Take* tk = it->takes[ki].get();
+                append(out, "  take %zu name ", ki);
+                append_text(out, tk->name.c_str());
+                for (const auto& param : k_take_params) append(out, " %s=%.17g", param.name, tk->p[param.index]);
+                out += " source ";
+                append_source(out, tk->source);
+                out += '\n';
+            }
+        }
+    }
+    return out;
+}
+
+int nonfinite_count() {
+    World& w = world();
+    active();
+    int count = 0;
+    const auto check = [&count](double v) { count += std::isfinite(v) ? 0 : 1; };
+    check(w.play_position);
+    for (const auto& p : w.projects) {
+        check(p->cursor);
+        check(p->fps);
+        for (const auto& tr : p->tracks) {
+            for (const auto& it : tr->items) {
+                for (double v : it->p) check(v);
+                for (const auto& tk : it->takes) {
+                    for (double v : tk->p) check(v);
+                }
+            }
+        }
+    }
+    return count;
+}
+
+}  // namespace ko_sim

@@ -1,0 +1,346 @@
+// The project model's rules, once.
+#include "sim/model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace ko_sim {
+
+namespace {
+
+template <size_t N>
+const ParamName* find_param(const ParamName (&table)[N], const char* name) {
+    if (name == nullptr) return nullptr;
+    for (const auto& p : table) {
+        if (std::strcmp(p.name, name) == 0) return &p;
+    }
+    return nullptr;
+}
+
+double keep(Kind kind, double v) {
+    switch (kind) {
+        case WHOLE:
+            return std::isfinite(v) ? std::trunc(v) : 0.0;
+        case FLAG:
+            return v != 0.0 ? 1.0 : 0.0;
+        default:
+            return v;
+    }
+}
+
+void invalidate(Project* proj) {
+    if (proj == nullptr) return;
+    proj->order_valid = false;
+    proj->selection_valid = false;
+}
+
+void invalidate_selection(Project* proj) {
+    if (proj != nullptr) proj->selection_valid = false;
+}
+
+void sort_track(Track* tr) {
+    if (tr->sorted) return;
+    std::stable_sort(tr->items.begin(), tr->items.end(),
+                     [](const auto& a, const auto& b) { return a->p[I_POSITION] < b->p[I_POSITION]; });
+    tr->sorted = true;
+}
+
+void destroy_take(Take* take) {
+    world().takes_live.erase(take);
+    delete take->source;
+    take->source = nullptr;
+}
+
+void destroy_item(Item* item) {
+    world().items_live.erase(item);
+    for (auto& take : item->takes) destroy_take(take.get());
+}
+
+void destroy_track(Track* track) {
+    world().tracks_live.erase(track);
+    for (auto& item : track->items) destroy_item(item.get());
+}
+
+// Takes an item off its track; answers it with its index there.
+std::unique_ptr<Item> detach(Item* item, int* index_in_track) {
+    auto& items = item->track->items;
+    for (size_t i = items.size(); i-- > 0;) {  // bulk deletions come from the back
+        if (items[i].get() == item) {
+            std::unique_ptr<Item> owned = std::move(items[i]);
+            items.erase(items.begin() + static_cast<long>(i));
+            if (index_in_track != nullptr) *index_in_track = int(i);
+            invalidate(item->track->project);
+            return owned;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+void erase_owned(std::vector<std::unique_ptr<T>>& list, const T* object) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].get() == object) {
+            list.erase(list.begin() + static_cast<long>(i));
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+const ParamName* item_param(const char* name) {
+    return find_param(k_item_params, name);
+}
+const ParamName* take_param(const char* name) {
+    return find_param(k_take_params, name);
+}
+
+World& world() {
+    static World* w = new World;  // outlives every static destructor that might still call in
+    return *w;
+}
+
+void clear_world(bool clear_registry) {
+    World& w = world();
+    for (auto& proj : w.projects) {
+        for (auto& tr : proj->tracks) destroy_track(tr.get());
+    }
+    w.projects.clear();
+    w.projects_live.clear();
+    w.tracks_live.clear();
+    w.items_live.clear();
+    w.takes_live.clear();
+    w.play_state = 0;
+    w.play_position = 0.0;
+    w.insert_moves_cursor = false;
+    w.refused_params.clear();
+    w.refuse_delete = w.refuse_move = w.refuse_peaks = w.null_take_names = false;
+    w.refuse_project_switch = w.placeholder_sources = false;
+    w.hidden_functions.clear();
+    w.update_arrange = 0;
+    w.message_box_answer = 7;
+    w.message_boxes = 0;
+    w.delete_log.clear();
+    if (clear_registry) {
+        w.register_log.clear();
+        w.registry.clear();
+    }
+    w.active = new_project();
+}
+
+// ---------------------------------------------------------------- handles
+
+Project* active() {
+    World& w = world();
+    if (w.active == nullptr) clear_world(false);
+    return w.active;
+}
+
+Project* project_of(ReaProject* proj) {
+    World& w = world();
+    if (proj == nullptr) return w.active;
+    return w.projects_live.count(proj) ? reinterpret_cast<Project*>(proj) : nullptr;
+}
+Track* track_of(MediaTrack* tr) {
+    return tr != nullptr && world().tracks_live.count(tr) ? reinterpret_cast<Track*>(tr) : nullptr;
+}
+Item* item_of(MediaItem* it) {
+    return it != nullptr && world().items_live.count(it) ? reinterpret_cast<Item*>(it) : nullptr;
+}
+Take* take_of(MediaItem_Take* tk) {
+    return tk != nullptr && world().takes_live.count(tk) ? reinterpret_cast<Take*>(tk) : nullptr;
+}
+
+bool is_live(const void* pointer, const char* ctypename) {
+    if (pointer == nullptr || ctypename == nullptr) return false;
+    World& w = world();
+    if (std::strcmp(ctypename, "MediaItem*") == 0) return w.items_live.count(pointer) != 0;
+    if (std::strcmp(ctypename, "MediaTrack*") == 0) return w.tracks_live.count(pointer) != 0;
+    if (std::strcmp(ctypename, "ReaProject*") == 0) return w.projects_live.count(pointer) != 0;
+    if (std::strcmp(ctypename, "MediaItem_Take*") == 0) return w.takes_live.count(pointer) != 0;
+    return false;
+}
+
+// ---------------------------------------------------------------- order and lookups
+
+const std::vector<Item*>& order_of(Project* proj) {
+    if (!proj->order_valid) {
+        proj->order.clear();
+        for (auto& tr : proj->tracks) {
+            sort_track(tr.get());
+            for (auto& it : tr->items) proj->order.push_back(it.get());
+        }
+        proj->order_valid = true;
+        proj->selection_valid = false;
+    }
+    return proj->order;
+}
+
+const std::vector<Item*>& selection_of(Project* proj) {
+    const auto& order = order_of(proj);
+    if (!proj->selection_valid) {
+        proj->selection.clear();
+        for (Item* it : order) {
+            if (it->selected) proj->selection.push_back(it);
+        }
+        proj->selection_valid = true;
+    }
+    return proj->selection;
+}
+
+const std::vector<std::unique_ptr<Item>>& items_of(Track* tr) {
+    sort_track(tr);
+    return tr->items;
+}
+
+int track_index(const Track* tr) {
+    const auto& tracks = tr->project->tracks;
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        if (tracks[i].get() == tr) return int(i);
+    }
+    return -1;
+}
+
+Take* active_take(Item* item) {
+    if (item == nullptr || item->takes.empty()) return nullptr;
+    if (item->active < 0 || item->active >= int(item->takes.size())) return nullptr;
+    return item->takes[static_cast<size_t>(item->active)].get();
+}
+
+double project_end(Project* proj) {
+    double end = 0.0;
+    for (auto& tr : proj->tracks) {
+        for (auto& it : tr->items) end = std::max(end, it->p[I_POSITION] + it->p[I_LENGTH]);
+    }
+    return end;
+}
+
+// ---------------------------------------------------------------- tabs and tracks
+
+Project* new_project() {
+    World& w = world();
+    w.projects.push_back(std::make_unique<Project>());
+    Project* proj = w.projects.back().get();
+    w.projects_live.insert(proj);
+    return proj;
+}
+
+bool close_project(Project* proj) {
+    World& w = world();
+    if (w.projects.size() < 2) return false;  // REAPER always keeps one tab open
+    for (auto& tr : proj->tracks) destroy_track(tr.get());
+    w.projects_live.erase(proj);
+    erase_owned(w.projects, proj);
+    if (w.active == proj) w.active = w.projects.front().get();
+    return true;
+}
+
+void activate(Project* proj) {
+    world().active = proj;
+}
+
+Track* insert_track(Project* proj, int idx) {
+    auto track = std::make_unique<Track>();
+    Track* tr = track.get();
+    tr->project = proj;
+    world().tracks_live.insert(tr);
+    idx = std::clamp(idx, 0, int(proj->tracks.size()));
+    proj->tracks.insert(proj->tracks.begin() + idx, std::move(track));
+    invalidate(proj);
+    return tr;
+}
+
+void remove_track(Track* tr) {
+    Project* proj = tr->project;
+    destroy_track(tr);
+    erase_owned(proj->tracks, tr);
+    invalidate(proj);
+}
+
+void select_track(Track* tr, bool on) {
+    tr->selected = on;
+}
+
+void select_only_track(Track* tr) {
+    for (auto& other : tr->project->tracks) other->selected = false;
+    tr->selected = true;
+}
+
+// ---------------------------------------------------------------- items
+
+Item* add_item(Track* tr) {
+    tr->items.push_back(std::make_unique<Item>());
+    Item* item = tr->items.back().get();
+    item->track = tr;
+    tr->sorted = false;
+    world().items_live.insert(item);
+    invalidate(tr->project);
+    return item;
+}
+
+int delete_item(Item* item) {
+    int index = -1;
+    std::unique_ptr<Item> owned = detach(item, &index);
+    if (owned) destroy_item(owned.get());
+    return index;
+}
+
+void move_item(Item* item, Track* dest) {
+    if (item->track == dest) return;
+    std::unique_ptr<Item> owned = detach(item, nullptr);
+    if (!owned) return;
+    item->track = dest;
+    dest->items.push_back(std::move(owned));
+    dest->sorted = false;
+    invalidate(dest->project);
+}
+
+void select_item(Item* item, bool on) {
+    if (item->selected == on) return;
+    item->selected = on;
+    invalidate_selection(item->track->project);
+}
+
+void select_all(Project* proj, bool on) {
+    for (Item* it : order_of(proj)) it->selected = on;
+    invalidate_selection(proj);
+}
+
+void store(Item* item, const ParamName& param, double value) {
+    item->p[param.index] = keep(param.kind, value);
+    if (param.index == I_MUTE) item->p[I_MUTE_ACTUAL] = item->p[I_MUTE];
+    if (param.index == I_POSITION) {
+        item->track->sorted = false;
+        invalidate(item->track->project);
+    }
+}
+
+// ---------------------------------------------------------------- takes
+
+Take* add_take(Item* item) {
+    item->takes.push_back(std::make_unique<Take>());
+    Take* take = item->takes.back().get();
+    take->item = item;
+    item->active = int(item->takes.size()) - 1;
+    world().takes_live.insert(take);
+    return take;
+}
+
+void set_active_take(Take* take) {
+    auto& takes = take->item->takes;
+    for (size_t i = 0; i < takes.size(); ++i) {
+        if (takes[i].get() == take) take->item->active = int(i);
+    }
+}
+
+void store(Take* take, const ParamName& param, double value) {
+    take->p[param.index] = keep(param.kind, value);
+}
+
+void set_source(Take* take, PCM_source* source, bool destroy_old) {
+    if (destroy_old && take->source != source) delete take->source;
+    take->source = source;
+}
+
+}  // namespace ko_sim

@@ -1,0 +1,219 @@
+// The test host's project model: project tabs hold tracks, tracks hold items
+// ordered by position, items hold takes, takes play sources. Every rule of the
+// model (item order, selection, handle validity, what a new object holds,
+// what goes with a deleted one) is an operation here, so REAPER's functions
+// and the control interface only check arguments and faults and then call in.
+//
+// Lookups that REAPER answers in constant time stay constant: the
+// project-wide item order and the selection are cached and rebuilt only after
+// a change, and handle validity is a hash lookup.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "host/reaper_types.h"
+
+namespace ko_sim {
+
+struct Project;
+struct Track;
+struct Item;
+
+// ---------------------------------------------------------------- parameters
+
+enum ItemParam {
+    I_POSITION,
+    I_LENGTH,
+    I_FADEINLEN,
+    I_FADEOUTLEN,
+    I_FADEINSHAPE,
+    I_FADEOUTSHAPE,
+    I_VOL,
+    I_MUTE,
+    I_MUTE_ACTUAL,
+    I_LOOPSRC,
+    I_LOCK,
+    I_SNAPOFFSET,
+    ITEM_PARAM_COUNT
+};
+enum TakeParam { T_STARTOFFS, T_VOL, T_PAN, T_PLAYRATE, T_PITCH, T_PPITCH, T_CHANMODE, T_PITCHMODE, TAKE_PARAM_COUNT };
+
+// How a stored value is kept: as given, as a whole number, or as a flag.
+enum Kind { REAL, WHOLE, FLAG };
+struct ParamName {
+    const char* name;
+    int index;
+    Kind kind;
+};
+inline constexpr ParamName k_item_params[] = {
+    {"D_POSITION", I_POSITION, REAL},
+    {"D_LENGTH", I_LENGTH, REAL},
+    {"D_FADEINLEN", I_FADEINLEN, REAL},
+    {"D_FADEOUTLEN", I_FADEOUTLEN, REAL},
+    {"C_FADEINSHAPE", I_FADEINSHAPE, WHOLE},
+    {"C_FADEOUTSHAPE", I_FADEOUTSHAPE, WHOLE},
+    {"D_VOL", I_VOL, REAL},
+    {"B_MUTE", I_MUTE, FLAG},
+    {"B_MUTE_ACTUAL", I_MUTE_ACTUAL, FLAG},
+    {"B_LOOPSRC", I_LOOPSRC, FLAG},
+    {"C_LOCK", I_LOCK, WHOLE},
+    {"D_SNAPOFFSET", I_SNAPOFFSET, REAL},
+};
+inline constexpr ParamName k_take_params[] = {
+    {"D_STARTOFFS", T_STARTOFFS, REAL},
+    {"D_VOL", T_VOL, REAL},
+    {"D_PAN", T_PAN, REAL},
+    {"D_PLAYRATE", T_PLAYRATE, REAL},
+    {"D_PITCH", T_PITCH, REAL},
+    {"B_PPITCH", T_PPITCH, FLAG},
+    {"I_CHANMODE", T_CHANMODE, WHOLE},
+    {"I_PITCHMODE", T_PITCHMODE, WHOLE},
+};
+
+// The stored parameter of that name, or null (also for a null name).
+const ParamName* item_param(const char* name);
+const ParamName* take_param(const char* name);
+
+// ---------------------------------------------------------------- objects
+
+struct Take {
+    Item* item = nullptr;
+    std::string name;
+    PCM_source* source = nullptr;  // owned
+    double p[TAKE_PARAM_COUNT] = {0.0, 1.0, 0.0, 1.0, 0.0, 0.0, 0.0, -1.0};
+};
+
+struct Item {
+    Track* track = nullptr;
+    double p[ITEM_PARAM_COUNT] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    bool selected = false;
+    std::vector<std::unique_ptr<Take>> takes;
+    int active = 0;
+};
+
+struct Track {
+    Project* project = nullptr;
+    bool selected = false;
+    bool sorted = true;
+    std::vector<std::unique_ptr<Item>> items;
+};
+
+struct Project {
+    std::vector<std::unique_ptr<Track>> tracks;
+    double fps = 30.0;
+    bool drop_frame = false;
+    double cursor = 0.0;
+    bool order_valid = false;
+    bool selection_valid = false;
+    std::vector<Item*> order;      // all items, track by track, by position
+    std::vector<Item*> selection;  // selected items in that order
+};
+
+// The whole host: tabs, transport, settings, faults and what was observed.
+struct World {
+    std::vector<std::unique_ptr<Project>> projects;
+    Project* active = nullptr;
+    std::unordered_set<const void*> projects_live, tracks_live, items_live, takes_live;
+
+    int play_state = 0;
+    double play_position = 0.0;
+    bool insert_moves_cursor = false;
+
+    std::set<std::string> refused_params;
+    bool refuse_delete = false, refuse_move = false, refuse_peaks = false, null_take_names = false;
+    bool refuse_project_switch = false, placeholder_sources = false;
+    std::set<std::string> hidden_functions;
+
+    int update_arrange = 0;
+    int message_box_answer = 7;
+    int message_boxes = 0;
+    std::vector<int> delete_log;
+
+    std::vector<std::pair<std::string, void*>> register_log;
+    std::map<std::string, void*> registry;
+};
+
+World& world();
+
+// Back to one empty tab, transport stopped, no faults; the registration log
+// and registry only when asked.
+void clear_world(bool clear_registry);
+
+// ---------------------------------------------------------------- handles
+
+// The active tab, made on first use.
+Project* active();
+
+// The live object behind a handle, or null. A null project is the active tab.
+Project* project_of(ReaProject* proj);
+Track* track_of(MediaTrack* tr);
+Item* item_of(MediaItem* it);
+Take* take_of(MediaItem_Take* tk);
+
+// Whether pointer is a live object of the named type ("MediaItem*", ...).
+bool is_live(const void* pointer, const char* ctypename);
+
+template <class H, class T>
+H* handle(T* object) {
+    return reinterpret_cast<H*>(object);
+}
+
+// ---------------------------------------------------------------- order and lookups
+
+// All items of a tab, track by track, each track's by position.
+const std::vector<Item*>& order_of(Project* proj);
+// The selected items in that order.
+const std::vector<Item*>& selection_of(Project* proj);
+// A track's items by position.
+const std::vector<std::unique_ptr<Item>>& items_of(Track* tr);
+// 0-based position of a track in its tab.
+int track_index(const Track* tr);
+Take* active_take(Item* item);
+// End of the last item; 0 for an empty tab.
+double project_end(Project* proj);
+
+// ---------------------------------------------------------------- changes
+
+Project* new_project();
+// Closes a tab; the last one stays open. The first tab becomes active when
+// the active one closes.
+bool close_project(Project* proj);
+void activate(Project* proj);
+
+// A new empty track at idx (clamped) in proj.
+Track* insert_track(Project* proj, int idx);
+void remove_track(Track* tr);
+void select_track(Track* tr, bool on);
+void select_only_track(Track* tr);
+
+Item* add_item(Track* tr);
+// Removes an item with its takes and sources; answers its index on its track.
+int delete_item(Item* item);
+void move_item(Item* item, Track* dest);
+void select_item(Item* item, bool on);
+void select_all(Project* proj, bool on);
+// Stores a parameter the way the model keeps it (whole numbers, flags), with
+// what follows from it: the actual mute follows the mute, the order follows
+// the position.
+void store(Item* item, const ParamName& param, double value);
+
+// A new take, which becomes the active one, with no source.
+Take* add_take(Item* item);
+void set_active_take(Take* take);
+void store(Take* take, const ParamName& param, double value);
+// Puts a source in a take; the old one is destroyed when told so.
+void set_source(Take* take, PCM_source* source, bool destroy_old);
+
+// ---------------------------------------------------------------- observations
+
+// Everything a script or the extension could observe, as one text.
+std::string digest();
+// Stored doubles that are NaN or infinite.
+int nonfinite_count();
+
+}  // namespace ko_sim

@@ -1,0 +1,93 @@
+// REAPER's functions as the test host serves them, under REAPER's names and
+// prototypes. Each checks its arguments and the host's faults, then asks the
+// model.
+#pragma once
+
+#include <cstdio>
+
+#include "host/reaper_types.h"
+
+namespace ko_sim {
+
+// Registry, validity, tabs, tracks, cursor and transport
+// (reaper_functions_project.cpp).
+int plugin_register(const char* name, void* infostruct);
+bool ValidatePtr(void* pointer, const char* ctypename);
+bool ValidatePtr2(ReaProject* proj, void* pointer, const char* ctypename);
+ReaProject* EnumProjects(int idx, char* projfnOutOptional, int projfnOutOptional_sz);
+void SelectProjectInstance(ReaProject* proj);
+int CountTracks(ReaProject* proj);
+MediaTrack* GetTrack(ReaProject* proj, int trackidx);
+void InsertTrackAtIndex(int idx, bool wantDefaults);
+void DeleteTrack(MediaTrack* tr);
+int CountSelectedTracks(ReaProject* proj);
+MediaTrack* GetSelectedTrack(ReaProject* proj, int seltrackidx);
+void SetTrackSelected(MediaTrack* track, bool selected);
+bool IsTrackSelected(MediaTrack* track);
+void SetOnlyTrackSelected(MediaTrack* track);
+double GetMediaTrackInfo_Value(MediaTrack* tr, const char* parmname);
+double TimeMap_curFrameRate(ReaProject* proj, bool* dropFrameOut);
+int GetPlayState();
+double GetPlayPositionEx(ReaProject* proj);
+double GetPlayPosition();
+double GetCursorPositionEx(ReaProject* proj);
+double GetCursorPosition();
+double GetProjectLength(ReaProject* proj);
+void CSurf_GoEnd();
+void SetEditCurPos2(ReaProject* proj, double time, bool moveview, bool seekplay);
+void SetEditCurPos(double time, bool moveview, bool seekplay);
+void UpdateArrange();
+int ShowMessageBox(const char* msg, const char* title, int type);
+
+// Items and takes (reaper_functions_items.cpp).
+int CountMediaItems(ReaProject* proj);
+MediaItem* GetMediaItem(ReaProject* proj, int itemidx);
+int CountSelectedMediaItems(ReaProject* proj);
+MediaItem* GetSelectedMediaItem(ReaProject* proj, int selitem);
+int CountTrackMediaItems(MediaTrack* track);
+MediaItem* GetTrackMediaItem(MediaTrack* tr, int itemidx);
+int CountTakes(MediaItem* item);
+MediaItem_Take* GetTake(MediaItem* item, int takeidx);
+MediaItem_Take* GetActiveTake(MediaItem* item);
+void SetActiveTake(MediaItem_Take* take);
+MediaItem* GetMediaItemTake_Item(MediaItem_Take* take);
+MediaTrack* GetMediaItem_Track(MediaItem* item);
+ReaProject* GetItemProjectContext(MediaItem* item);
+double GetMediaItemInfo_Value(MediaItem* item, const char* parmname);
+bool SetMediaItemInfo_Value(MediaItem* item, const char* parmname, double newvalue);
+bool SetMediaItemPosition(MediaItem* item, double position, bool refreshUI);
+bool SetMediaItemLength(MediaItem* item, double length, bool refreshUI);
+double GetMediaItemTakeInfo_Value(MediaItem_Take* take, const char* parmname);
+bool SetMediaItemTakeInfo_Value(MediaItem_Take* take, const char* parmname, double newvalue);
+bool GetSetMediaItemTakeInfo_String(MediaItem_Take* tk, const char* parmname, char* stringNeedBig, bool setNewValue);
+void* GetSetMediaItemTakeInfo(MediaItem_Take* tk, const char* parmname, void* setNewValue);
+const char* GetTakeName(MediaItem_Take* take);
+MediaItem* AddMediaItemToTrack(MediaTrack* tr);
+MediaItem_Take* AddTakeToMediaItem(MediaItem* item);
+bool DeleteTrackMediaItem(MediaTrack* tr, MediaItem* it);
+bool MoveMediaItemToTrack(MediaItem* item, MediaTrack* desttr);
+void SetMediaItemSelected(MediaItem* item, bool selected);
+bool IsMediaItemSelected(MediaItem* item);
+void SelectAllMediaItems(ReaProject* proj, bool selected);
+
+// Sources, media insertion and peaks (reaper_functions_media.cpp).
+PCM_source* GetMediaItemTake_Source(MediaItem_Take* take);
+bool SetMediaItemTake_Source(MediaItem_Take* take, PCM_source* source);
+void GetMediaSourceType(PCM_source* source, char* typebuf, int typebuf_sz);
+void GetMediaSourceFileName(PCM_source* source, char* filenamebuf, int filenamebuf_sz);
+int GetMediaSourceSampleRate(PCM_source* source);
+int GetMediaSourceNumChannels(PCM_source* source);
+double GetMediaSourceLength(PCM_source* source, bool* lengthIsQNOut);
+PCM_source* PCM_Source_CreateFromFile(const char* filename);
+void PCM_Source_Destroy(PCM_source* src);
+int InsertMedia(const char* file, int mode);
+int GetMediaItemTake_Peaks(MediaItem_Take* take, double peakrate, double starttime, int numchannels,
+                           int numsamplesperchannel, int want_extra_type, double* buf);
+
+// Copies text into a caller's buffer, always terminated; nothing without room.
+inline void copy_out(char* buf, int buf_sz, const char* text) {
+    if (buf == nullptr || buf_sz <= 0) return;
+    std::snprintf(buf, static_cast<size_t>(buf_sz), "%s", text != nullptr ? text : "");
+}
+
+}  // namespace ko_sim

@@ -1,0 +1,235 @@
+// REAPER's functions for items and takes: lookup, parameters, structure and
+// selection.
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "sim/audio.h"
+#include "sim/model.h"
+#include "sim/reaper_functions.h"
+
+namespace ko_sim {
+
+namespace {
+
+bool refused(const char* parmname) {
+    return parmname != nullptr && world().refused_params.count(parmname) != 0;
+}
+
+constexpr size_t k_string_room = 4096;  // what "stringNeedBig" callers get at most
+
+}  // namespace
+
+// ---------------------------------------------------------------- lookup
+
+int CountMediaItems(ReaProject* proj) {
+    Project* p = project_of(proj);
+    return p ? int(order_of(p).size()) : 0;
+}
+
+MediaItem* GetMediaItem(ReaProject* proj, int itemidx) {
+    Project* p = project_of(proj);
+    if (p == nullptr) return nullptr;
+    const auto& order = order_of(p);
+    if (itemidx < 0 || itemidx >= int(order.size())) return nullptr;
+    return handle<MediaItem>(order[static_cast<size_t>(itemidx)]);
+}
+
+int CountSelectedMediaItems(ReaProject* proj) {
+    Project* p = project_of(proj);
+    return p ? int(selection_of(p).size()) : 0;
+}
+
+MediaItem* GetSelectedMediaItem(ReaProject* proj, int selitem) {
+    Project* p = project_of(proj);
+    if (p == nullptr) return nullptr;
+    const auto& sel = selection_of(p);
+    if (selitem < 0 || selitem >= int(sel.size())) return nullptr;
+    return handle<MediaItem>(sel[static_cast<size_t>(selitem)]);
+}
+
+int CountTrackMediaItems(MediaTrack* track) {
+    Track* t = track_of(track);
+    return t ? int(t->items.size()) : 0;
+}
+
+MediaItem* GetTrackMediaItem(MediaTrack* tr, int itemidx) {
+    Track* t = track_of(tr);
+    if (t == nullptr || itemidx < 0 || itemidx >= int(t->items.size())) return nullptr;
+    return handle<MediaItem>(items_of(t)[static_cast<size_t>(itemidx)].get());
+}
+
+int CountTakes(MediaItem* item) {
+    Item* it = item_of(item);
+    return it ? int(it->takes.size()) : 0;
+}
+
+MediaItem_Take* GetTake(MediaItem* item, int takeidx) {
+    Item* it = item_of(item);
+    if (it == nullptr || takeidx < 0 || takeidx >= int(it->takes.size())) return nullptr;
+    return handle<MediaItem_Take>(it->takes[static_cast<size_t>(takeidx)].get());
+}
+
+MediaItem_Take* GetActiveTake(MediaItem* item) {
+    return handle<MediaItem_Take>(active_take(item_of(item)));
+}
+
+void SetActiveTake(MediaItem_Take* take) {
+    if (Take* tk = take_of(take)) set_active_take(tk);
+}
+
+MediaItem* GetMediaItemTake_Item(MediaItem_Take* take) {
+    Take* tk = take_of(take);
+    return tk ? handle<MediaItem>(tk->item) : nullptr;
+}
+
+MediaTrack* GetMediaItem_Track(MediaItem* item) {
+    Item* it = item_of(item);
+    return it ? handle<MediaTrack>(it->track) : nullptr;
+}
+
+ReaProject* GetItemProjectContext(MediaItem* item) {
+    Item* it = item_of(item);
+    return it ? handle<ReaProject>(it->track->project) : nullptr;
+}
+
+// ---------------------------------------------------------------- parameters
+
+double GetMediaItemInfo_Value(MediaItem* item, const char* parmname) {
+    Item* it = item_of(item);
+    if (it == nullptr || parmname == nullptr) return 0.0;
+    if (std::strcmp(parmname, "B_UISEL") == 0) return it->selected ? 1.0 : 0.0;
+    if (std::strcmp(parmname, "I_CURTAKE") == 0) return it->active;
+    const ParamName* p = item_param(parmname);
+    return p ? it->p[p->index] : 0.0;
+}
+
+bool SetMediaItemInfo_Value(MediaItem* item, const char* parmname, double newvalue) {
+    Item* it = item_of(item);
+    if (it == nullptr || parmname == nullptr || refused(parmname)) return false;
+    if (std::strcmp(parmname, "B_UISEL") == 0) {
+        select_item(it, newvalue != 0.0);
+        return true;
+    }
+    if (std::strcmp(parmname, "I_CURTAKE") == 0) {
+        if (newvalue < 0 || newvalue >= double(it->takes.size())) return false;
+        it->active = int(newvalue);
+        return true;
+    }
+    const ParamName* p = item_param(parmname);
+    if (p == nullptr) return false;
+    store(it, *p, newvalue);
+    return true;
+}
+
+bool SetMediaItemPosition(MediaItem* item, double position, bool refreshUI) {
+    (void)refreshUI;
+    return SetMediaItemInfo_Value(item, "D_POSITION", position);
+}
+
+bool SetMediaItemLength(MediaItem* item, double length, bool refreshUI) {
+    (void)refreshUI;
+    return SetMediaItemInfo_Value(item, "D_LENGTH", length);
+}
+
+double GetMediaItemTakeInfo_Value(MediaItem_Take* take, const char* parmname) {
+    Take* tk = take_of(take);
+    if (tk == nullptr) return 0.0;
+    const ParamName* p = take_param(parmname);
+    return p ? tk->p[p->index] : 0.0;
+}
+
+bool SetMediaItemTakeInfo_Value(MediaItem_Take* take, const char* parmname, double newvalue) {
+    Take* tk = take_of(take);
+    if (tk == nullptr || refused(parmname)) return false;
+    const ParamName* p = take_param(parmname);
+    if (p == nullptr) return false;
+    store(tk, *p, newvalue);
+    return true;
+}
+
+bool GetSetMediaItemTakeInfo_String(MediaItem_Take* tk, const char* parmname, char* stringNeedBig, bool setNewValue) {
+    Take* take = take_of(tk);
+    if (take == nullptr || parmname == nullptr || stringNeedBig == nullptr) return false;
+    if (std::strcmp(parmname, "P_NAME") != 0) return false;
+    if (setNewValue) {
+        if (refused(parmname)) return false;
+        take->name = stringNeedBig;
+        return true;
+    }
+    const size_t n = std::min(take->name.size(), k_string_room - 1);
+    std::memcpy(stringNeedBig, take->name.data(), n);
+    stringNeedBig[n] = '\0';
+    return true;
+}
+
+void* GetSetMediaItemTakeInfo(MediaItem_Take* tk, const char* parmname, void* setNewValue) {
+    Take* take = take_of(tk);
+    if (take == nullptr || parmname == nullptr) return nullptr;
+    if (std::strcmp(parmname, "P_SOURCE") == 0) {
+        if (setNewValue != nullptr) {
+            if (refused(parmname)) return nullptr;
+            set_source(take, static_cast<PCM_source*>(setNewValue), false);  // the caller destroys the old one
+        }
+        return take->source;
+    }
+    if (std::strcmp(parmname, "P_ITEM") == 0) return take->item;
+    if (std::strcmp(parmname, "P_TRACK") == 0) return take->item->track;
+    return nullptr;
+}
+
+const char* GetTakeName(MediaItem_Take* take) {
+    Take* tk = take_of(take);
+    if (tk == nullptr || world().null_take_names) return nullptr;
+    return tk->name.c_str();
+}
+
+// ---------------------------------------------------------------- structure
+
+MediaItem* AddMediaItemToTrack(MediaTrack* tr) {
+    Track* t = track_of(tr);
+    return t ? handle<MediaItem>(add_item(t)) : nullptr;
+}
+
+MediaItem_Take* AddTakeToMediaItem(MediaItem* item) {
+    Item* it = item_of(item);
+    if (it == nullptr) return nullptr;
+    Take* take = add_take(it);
+    if (world().placeholder_sources) set_source(take, new Placeholder, false);
+    return handle<MediaItem_Take>(take);
+}
+
+bool DeleteTrackMediaItem(MediaTrack* tr, MediaItem* it) {
+    Track* t = track_of(tr);
+    Item* item = item_of(it);
+    if (t == nullptr || item == nullptr || item->track != t || world().refuse_delete) return false;
+    const int index = delete_item(item);
+    if (index < 0) return false;
+    world().delete_log.push_back(index);
+    return true;
+}
+
+bool MoveMediaItemToTrack(MediaItem* item, MediaTrack* desttr) {
+    Item* it = item_of(item);
+    Track* dest = track_of(desttr);
+    if (it == nullptr || dest == nullptr || world().refuse_move) return false;
+    move_item(it, dest);
+    return true;
+}
+
+// ---------------------------------------------------------------- selection
+
+void SetMediaItemSelected(MediaItem* item, bool selected) {
+    if (Item* it = item_of(item)) select_item(it, selected);
+}
+
+bool IsMediaItemSelected(MediaItem* item) {
+    Item* it = item_of(item);
+    return it != nullptr && it->selected;
+}
+
+void SelectAllMediaItems(ReaProject* proj, bool selected) {
+    if (Project* p = project_of(proj)) select_all(p, selected);
+}
+
+}  // namespace ko_sim

@@ -1,0 +1,284 @@
+// The `reaper` table: every function reached through its "APIvararg_"
+// adapter with arguments laid out from its "APIdef_" definition. Out
+// parameters come back as extra results; a char* buffer followed by its _sz
+// size comes back as a string.
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "sim/reaper_sim.h"
+#include "sim/runner/runner.h"
+
+namespace ko_runner {
+
+namespace {
+
+constexpr int k_max_params = 16;
+constexpr int k_out_string_size = 4096;
+constexpr int k_big_string_size = 65536;
+
+enum class In { Int, Bool, Double, Text, Pointer, OutInt, OutDouble, OutBool, OutText, Size, BigText };
+enum class Out { Void, Int, Bool, Double, Pointer, Text };
+
+struct Binding {
+    std::string name;
+    void* (*vararg)(void**, int) = nullptr;
+    int count = 0;
+    In kinds[k_max_params] = {};
+    bool optional[k_max_params] = {};
+    Out result = Out::Void;
+};
+
+// Bindings live for the whole run; closures point at them.
+std::deque<Binding> g_bindings;
+
+bool ends_with(const std::string& s, const char* tail) {
+    const size_t n = std::strlen(tail);
+    return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
+}
+
+std::vector<std::string> split(const std::string& s) {
+    std::vector<std::string> out;
+    if (s.empty()) return out;
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = s.find(',', start);
+        std::string piece = s.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        while (!piece.empty() && piece.front() == ' ') piece.erase(piece.begin());
+        while (!piece.empty() && piece.back() == ' ') piece.pop_back();
+        out.push_back(piece);
+        if (comma == std::string::npos) return out;
+        start = comma + 1;
+    }
+}
+
+// Reads a definition (return type, types, names, help; NUL-separated).
+bool parse_definition(const char* def, Binding& b) {
+    const std::string ret(def);
+    const char* p = def + ret.size() + 1;
+    const std::string types_text(p);
+    p += types_text.size() + 1;
+    const std::string names_text(p);
+    const auto types = split(types_text);
+    const auto names = split(names_text);
+    if (types.size() > size_t(k_max_params)) return false;
+    b.count = int(types.size());
+    for (size_t i = 0; i < types.size(); ++i) {
+        const std::string& t = types[i];
+        const std::string n = i < names.size() ? names[i] : std::string();
+        const bool out = ends_with(n, "Out") || ends_with(n, "OutOptional");
+        b.optional[i] = ends_with(n, "Optional");
+        In kind = In::Pointer;
+        if (t == "int") {
+            kind = In::Int;
+        } else if (t == "bool") {
+            kind = In::Bool;
+        } else if (t == "double") {
+            kind = In::Double;
+        } else if (t == "const char*") {
+            kind = In::Text;
+        } else if (t == "int*" && out) {
+            kind = In::OutInt;
+        } else if (t == "double*" && out) {
+            kind = In::OutDouble;
+        } else if (t == "bool*" && out) {
+            kind = In::OutBool;
+        } else if (t == "char*" && out && i + 1 < names.size() && names[i + 1] == n + "_sz") {
+            kind = In::OutText;
+        } else if (t == "char*" && ends_with(n, "NeedBig")) {
+            kind = In::BigText;
+        } else if (t == "char*") {
+            kind = In::Text;
+        }
+        if (i > 0 && b.kinds[i - 1] == In::OutText) kind = In::Size;
+        b.kinds[i] = kind;
+    }
+    if (ret == "void") {
+        b.result = Out::Void;
+    } else if (ret == "int") {
+        b.result = Out::Int;
+    } else if (ret == "bool") {
+        b.result = Out::Bool;
+    } else if (ret == "double") {
+        b.result = Out::Double;
+    } else if (ret == "const char*") {
+        b.result = Out::Text;
+    } else {
+        b.result = Out::Pointer;
+    }
+    return true;
+}
+
+}  // namespace
+
+void* handle_arg(lua_State* L, int arg) {
+    if (lua_isnoneornil(L, arg)) return nullptr;
+    if (lua_type(L, arg) == LUA_TNUMBER && lua_tonumber(L, arg) == 0) return nullptr;
+    luaL_checktype(L, arg, LUA_TLIGHTUSERDATA);
+    return lua_touserdata(L, arg);
+}
+
+namespace {
+
+// Called from Lua: lays the arguments out in slots and calls the adapter.
+// Only plain arrays live in this frame, so Lua may raise errors from it.
+int call_binding(lua_State* L) {
+    const Binding* b = static_cast<const Binding*>(lua_touserdata(L, lua_upvalueindex(1)));
+    void* slots[k_max_params + 1] = {};
+    double doubles[k_max_params + 1] = {};
+    int ints[k_max_params] = {};
+    bool bools[k_max_params] = {};
+    static char texts[4][k_out_string_size];
+    static char big[k_big_string_size];
+    int text_used = 0;
+    int arg = 1;
+    for (int i = 0; i < b->count; ++i) {
+        const bool absent = lua_isnoneornil(L, arg);
+        switch (b->kinds[i]) {
+            case In::Int:
+                if (lua_isinteger(L, arg)) {
+                    slots[i] = reinterpret_cast<void*>(static_cast<std::intptr_t>(lua_tointeger(L, arg)));
+                } else {
+                    const lua_Number n = luaL_checknumber(L, arg);
+                    slots[i] = reinterpret_cast<void*>(static_cast<std::intptr_t>(n));
+                }
+                ++arg;
+                break;
+            case In::Bool:
+                slots[i] = reinterpret_cast<void*>(static_cast<std::intptr_t>(lua_toboolean(L, arg) ? 1 : 0));
+                ++arg;
+                break;
+            case In::Double:
+                doubles[i] = luaL_checknumber(L, arg++);
+                slots[i] = &doubles[i];
+                break;
+            case In::Text:
+                slots[i] = (absent && b->optional[i]) ? nullptr : const_cast<char*>(luaL_checkstring(L, arg));
+                ++arg;
+                break;
+            case In::Pointer:
+                slots[i] = handle_arg(L, arg++);
+                break;
+            case In::OutInt:
+                slots[i] = &ints[i];
+                break;
+            case In::OutDouble:
+                slots[i] = &doubles[i];
+                break;
+            case In::OutBool:
+                slots[i] = &bools[i];
+                break;
+            case In::OutText:
+                if (text_used == 4) return luaL_error(L, "%s: too many string results", b->name.c_str());
+                texts[text_used][0] = '\0';
+                slots[i] = texts[text_used++];
+                break;
+            case In::Size:
+                slots[i] = reinterpret_cast<void*>(static_cast<std::intptr_t>(k_out_string_size));
+                break;
+            case In::BigText: {
+                size_t len = 0;
+                const char* initial = lua_isstring(L, arg) ? lua_tolstring(L, arg, &len) : "";
+                if (len >= sizeof big) len = sizeof big - 1;
+                std::memcpy(big, initial, len);
+                big[len] = '\0';
+                slots[i] = big;
+                ++arg;
+                break;
+            }
+        }
+    }
+    double result_double = 0.0;
+    if (b->result == Out::Double) slots[b->count] = &result_double;
+    void* result = b->vararg(slots, b->count + (b->result == Out::Double ? 1 : 0));
+
+    int pushed = 1;
+    switch (b->result) {
+        case Out::Void:
+            pushed = 0;
+            break;
+        case Out::Int:
+            lua_pushinteger(L, static_cast<int>(reinterpret_cast<std::intptr_t>(result)));
+            break;
+        case Out::Bool:
+            lua_pushboolean(L, (reinterpret_cast<std::uintptr_t>(result) & 0xff) != 0);
+            break;
+        case Out::Double:
+            lua_pushnumber(L, result_double);
+            break;
+        case Out::Text:
+            if (result != nullptr) {
+                lua_pushstring(L, static_cast<const char*>(result));
+            } else {
+                lua_pushnil(L);
+            }
+            break;
+        case Out::Pointer:
+            if (result != nullptr) {
+                lua_pushlightuserdata(L, result);
+            } else {
+                lua_pushnil(L);
+            }
+            break;
+    }
+    for (int i = 0; i < b->count; ++i) {
+        switch (b->kinds[i]) {
+            case In::OutInt:
+                lua_pushinteger(L, ints[i]);
+                ++pushed;
+                break;
+            case In::OutDouble:
+                lua_pushnumber(L, doubles[i]);
+                ++pushed;
+                break;
+            case In::OutBool:
+                lua_pushboolean(L, bools[i]);
+                ++pushed;
+                break;
+            case In::OutText:
+                lua_pushstring(L, static_cast<const char*>(slots[i]));
+                ++pushed;
+                break;
+            case In::BigText:
+                lua_pushstring(L, big);
+                ++pushed;
+                break;
+            default:
+                break;
+        }
+    }
+    return pushed;
+}
+
+void bind(lua_State* L, const char* name, void* vararg, const char* def) {
+    Binding b;
+    b.name = name;
+    std::memcpy(&b.vararg, &vararg, sizeof vararg);
+    if (b.vararg == nullptr || def == nullptr || !parse_definition(def, b)) return;
+    g_bindings.push_back(std::move(b));
+    lua_pushlightuserdata(L, &g_bindings.back());
+    lua_pushcclosure(L, call_binding, 1);
+    lua_setfield(L, -2, name);
+}
+
+}  // namespace
+
+void open_reaper(lua_State* L) {
+    lua_newtable(L);
+    int count = 0;
+    const sim_api_entry* table = sim_api_table(&count);
+    for (int i = 0; i < count; ++i) bind(L, table[i].name, table[i].vararg, table[i].def);
+    const int registered = sim_registered_count();
+    for (int i = 0; i < registered; ++i) {
+        const std::string key = sim_registered_key(i);
+        if (key.rfind("APIvararg_", 0) != 0) continue;
+        const std::string name = key.substr(std::strlen("APIvararg_"));
+        const char* def = static_cast<const char*>(sim_registered(("APIdef_" + name).c_str()));
+        bind(L, name.c_str(), sim_registered(key.c_str()), def);
+    }
+    lua_setglobal(L, "reaper");
+}
+
+}  // namespace ko_runner

@@ -1,0 +1,189 @@
+// The `sim` table: what only the test host has (the companion's error code,
+// project tabs, frame rates, transport, faults, observations, tone files).
+#include <dlfcn.h>
+
+#include <cstring>
+#include <string>
+
+#include "sim/reaper_sim.h"
+#include "sim/runner/runner.h"
+
+namespace ko_runner {
+
+namespace {
+
+std::string g_companion;  // where the extension looks for its companion
+
+int push_handle(lua_State* L, void* p) {
+    if (p != nullptr) {
+        lua_pushlightuserdata(L, p);
+    } else {
+        lua_pushnil(L);
+    }
+    return 1;
+}
+
+int sim_error_code(lua_State* L) {
+    void* companion = g_companion.empty() ? nullptr : dlopen(g_companion.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    int code = 0;
+    if (companion != nullptr) {
+        void* getter = dlsym(companion, "GetErrorCode");
+        int (*get)() = nullptr;
+        std::memcpy(&get, &getter, sizeof get);
+        if (get != nullptr) code = get();
+        dlclose(companion);
+    }
+    lua_pushinteger(L, code);
+    return 1;
+}
+
+int sim_update_count(lua_State* L) {
+    lua_pushinteger(L, sim_update_arrange_count());
+    return 1;
+}
+int sim_reset_l(lua_State*) {
+    sim_reset(0);
+    return 0;
+}
+int sim_refuse_param_l(lua_State* L) {
+    sim_refuse_param(luaL_checkstring(L, 1), lua_toboolean(L, 2));
+    return 0;
+}
+int sim_refuse_delete_l(lua_State* L) {
+    sim_refuse_delete(lua_toboolean(L, 1));
+    return 0;
+}
+int sim_refuse_move_l(lua_State* L) {
+    sim_refuse_move(lua_toboolean(L, 1));
+    return 0;
+}
+int sim_refuse_peaks_l(lua_State* L) {
+    sim_refuse_peaks(lua_toboolean(L, 1));
+    return 0;
+}
+int sim_null_take_names_l(lua_State* L) {
+    sim_null_take_names(lua_toboolean(L, 1));
+    return 0;
+}
+int sim_add_project_l(lua_State* L) {
+    return push_handle(L, sim_project_add());
+}
+int sim_close_project_l(lua_State* L) {
+    lua_pushboolean(L, sim_project_close(static_cast<ReaProject*>(handle_arg(L, 1))));
+    return 1;
+}
+int sim_activate_project_l(lua_State* L) {
+    lua_pushboolean(L, sim_project_activate(static_cast<ReaProject*>(handle_arg(L, 1))));
+    return 1;
+}
+int sim_active_project_l(lua_State* L) {
+    return push_handle(L, sim_project_active());
+}
+int sim_set_frame_rate_l(lua_State* L) {
+    lua_pushboolean(L, sim_set_frame_rate(static_cast<ReaProject*>(handle_arg(L, 1)), luaL_checknumber(L, 2)));
+    return 1;
+}
+int sim_set_transport_l(lua_State* L) {
+    lua_pushboolean(L, sim_set_transport(int(luaL_checkinteger(L, 1)), luaL_optnumber(L, 2, 0.0)));
+    return 1;
+}
+int sim_insert_moves_cursor_l(lua_State* L) {
+    sim_set_insert_moves_cursor(lua_toboolean(L, 1));
+    return 0;
+}
+int sim_write_tone_l(lua_State* L) {
+    const int ok = sim_write_tone(luaL_checkstring(L, 1), luaL_optstring(L, 2, "wav"),
+                                  int(luaL_optinteger(L, 3, 44100)), int(luaL_optinteger(L, 4, 2)),
+                                  luaL_optnumber(L, 5, 1.0), luaL_optnumber(L, 6, 440.0), luaL_optnumber(L, 7, 0.5));
+    lua_pushboolean(L, ok);
+    return 1;
+}
+int sim_delete_log_l(lua_State* L) {
+    lua_newtable(L);
+    const int n = sim_delete_log_count();
+    for (int i = 0; i < n; ++i) {
+        lua_pushinteger(L, sim_delete_log_index(i));
+        lua_rawseti(L, -2, i + 1);
+    }
+    return 1;
+}
+int sim_live_sources_l(lua_State* L) {
+    lua_pushinteger(L, sim_live_sources());
+    return 1;
+}
+int sim_refuse_project_switch_l(lua_State* L) {
+    sim_refuse_project_switch(lua_toboolean(L, 1));
+    return 0;
+}
+int sim_placeholder_sources_l(lua_State* L) {
+    sim_placeholder_sources(lua_toboolean(L, 1));
+    return 0;
+}
+int sim_digest_l(lua_State* L) {
+    lua_pushstring(L, sim_digest());
+    return 1;
+}
+int sim_nonfinite_count_l(lua_State* L) {
+    lua_pushinteger(L, sim_nonfinite_count());
+    return 1;
+}
+int sim_register_count_l(lua_State* L) {
+    lua_pushinteger(L, sim_register_log_count());
+    return 1;
+}
+
+// sim.definition(name): return type, parameter types, parameter names and
+// help of a registered function, or nothing.
+int sim_definition_l(lua_State* L) {
+    const std::string key = std::string("APIdef_") + luaL_checkstring(L, 1);
+    const char* def = static_cast<const char*>(sim_registered(key.c_str()));
+    if (def == nullptr) return 0;
+    for (int field = 0; field < 4; ++field) {
+        lua_pushstring(L, def);
+        def += std::strlen(def) + 1;
+    }
+    return 4;
+}
+
+}  // namespace
+
+void open_sim(lua_State* L, const Session& session) {
+    g_companion = session.companion;
+    static const luaL_Reg functions[] = {
+        {"error_code", sim_error_code},
+        {"update_count", sim_update_count},
+        {"reset", sim_reset_l},
+        {"refuse_param", sim_refuse_param_l},
+        {"refuse_delete", sim_refuse_delete_l},
+        {"refuse_move", sim_refuse_move_l},
+        {"refuse_peaks", sim_refuse_peaks_l},
+        {"null_take_names", sim_null_take_names_l},
+        {"add_project", sim_add_project_l},
+        {"close_project", sim_close_project_l},
+        {"activate_project", sim_activate_project_l},
+        {"active_project", sim_active_project_l},
+        {"set_frame_rate", sim_set_frame_rate_l},
+        {"set_transport", sim_set_transport_l},
+        {"insert_moves_cursor", sim_insert_moves_cursor_l},
+        {"write_tone", sim_write_tone_l},
+        {"delete_log", sim_delete_log_l},
+        {"live_sources", sim_live_sources_l},
+        {"register_count", sim_register_count_l},
+        {"refuse_project_switch", sim_refuse_project_switch_l},
+        {"placeholder_sources", sim_placeholder_sources_l},
+        {"digest", sim_digest_l},
+        {"nonfinite_count", sim_nonfinite_count_l},
+        {"definition", sim_definition_l},
+        {nullptr, nullptr},
+    };
+    luaL_newlib(L, functions);
+    lua_pushstring(L, session.tmpdir.c_str());
+    lua_setfield(L, -2, "tmpdir");
+    lua_pushboolean(L, !session.companion.empty());
+    lua_setfield(L, -2, "companion");
+    lua_pushstring(L, session.generation);
+    lua_setfield(L, -2, "generation");
+    lua_setglobal(L, "sim");
+}
+
+}  // namespace ko_runner
