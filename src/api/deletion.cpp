@@ -79,30 +79,24 @@ bool DeleteAllSelectedTrackMedia(ReaProject* projID, int selectTrackID) noexcept
         false, [&] { return delete_track_scope(GetSelectedTrack(valid_project(projID), selectTrackID)); });
 }
 
-KO_DEFINE_FORMS(bool, Delete, , (), ())
-
 }  // namespace ko_api::mediaItem
 
-KO_VARARG_FORMS(Delete, )
 KO_VARARG(mediaItem, DeleteAllMedia)
 KO_VARARG(mediaItem, DeleteAllSelectedMedia)
 KO_VARARG(mediaItem, DeleteAllTrackMedia)
 KO_VARARG(mediaItem, DeleteAllSelectedTrackMedia)
 
+// Help texts and the parameter names given whole are published as they stand.
 std::vector<ko_host::catalogue_row> ko_host::rows::deletion() {
-    return {
-        KO_ROW(mediaItem, DeleteMediaItem, "void", "MediaItem*", "item", "Delete Media "),
-        KO_ROW(mediaItem, DeleteMedia, "void", "ReaProject*,int", "projID,itemID", "Delete Media "),
-        KO_ROW(mediaItem, DeleteSelectedMedia, "void", "ReaProject*,int", "projID,selectItemID",
-               "Delete Select Media "),
-        KO_ROW(mediaItem, DeleteTrackMedia, "void", "ReaProject*,int,int", "projID,trackID,trackItemID",
-               "Delete Track Media "),
-        KO_ROW(mediaItem, DeleteSelectedTrackMedia, "void", "ReaProject*,int,int", "projID,selectTrackID,trackItemID",
-               "Delete Select Track Media "),
-        KO_ROW(mediaItem, DeleteAllMedia, "void", "ReaProject*", "projID", "Delete All Media "),
-        KO_ROW(mediaItem, DeleteAllSelectedMedia, "void", "ReaProject*", "projID", "Delete Select All Media "),
-        KO_ROW(mediaItem, DeleteAllTrackMedia, "void", "ReaProject*,int", "projID,trackID", "Delete Track All Media "),
-        KO_ROW(mediaItem, DeleteAllSelectedTrackMedia, "void", "ReaProject*,int", "projID,selectTrackID",
-               "Delete Select Track All Media "),
-    };
+    return ko_host::join({
+        KO_FAMILY_ROWS(Delete, ,
+                       {"Delete Media ", "Delete Media ", "Delete Select Media ", "Delete Track Media ",
+                        "Delete Select Track Media "}),
+        {
+            KO_ROW(mediaItem, DeleteAllMedia, "projID", "Delete All Media "),
+            KO_ROW(mediaItem, DeleteAllSelectedMedia, "projID", "Delete Select All Media "),
+            KO_ROW(mediaItem, DeleteAllTrackMedia, "projID,trackID", "Delete Track All Media "),
+            KO_ROW(mediaItem, DeleteAllSelectedTrackMedia, "projID,selectTrackID", "Delete Select Track All Media "),
+        },
+    });
 }

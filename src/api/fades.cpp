@@ -36,38 +36,16 @@ bool SetMediaItemFade(MediaItem* item, int inType, double inLen, int outType, do
     });
 }
 
-KO_DEFINE_FORMS(bool, Get, Fade, (, int* inTypeOut, double* inLenOut, int* outTypeOut, double* outLenOut),
-                (, inTypeOut, inLenOut, outTypeOut, outLenOut))
-KO_DEFINE_FORMS(bool, Set, Fade, (, int inType, double inLen, int outType, double outLen),
-                (, inType, inLen, outType, outLen))
-
 }  // namespace ko_api::mediaItem
 
-KO_VARARG_FORMS(Get, Fade)
-KO_VARARG_FORMS(Set, Fade)
-
+// Help texts and the parameter names given whole are published as they stand.
 std::vector<ko_host::catalogue_row> ko_host::rows::fades() {
-    return {
-        KO_ROW(mediaItem, GetMediaItemFade, "void", "MediaItem*,int*,double*,int*,double*",
-               "item,inTypeOut,inLenOut,outTypeOut,outLenOut", "Get Media Item Fade"),
-        KO_ROW(mediaItem, GetMediaFade, "void", "ReaProject*,int,int*,double*,int*,double*",
-               "projID,itemID,inTypeOut,inLenOut,outTypeOut,outLenOut", "Get Media Fade"),
-        KO_ROW(mediaItem, GetSelectedMediaFade, "void", "ReaProject*,int,int*,double*,int*,double*",
-               "projID,selectItemID,inTypeOut,inLenOut,outTypeOut,outLenOut", "Get Select Media Fade"),
-        KO_ROW(mediaItem, GetTrackMediaFade, "void", "ReaProject*,int,int,int*,double*,int*,double*",
-               "projID,trackID,trackItemID,inTypeOut,inLenOut,outTypeOut,outLenOut", "Get Track Media Fade"),
-        KO_ROW(mediaItem, GetSelectedTrackMediaFade, "void", "ReaProject*,int,int,int*,double*,int*,double*",
-               "projID,selectTrackID,trackItemID,inTypeOut,inLenOut,outTypeOut,outLenOut",
-               "Get Select Track Media Fade"),
-        KO_ROW(mediaItem, SetMediaItemFade, "void", "MediaItem*,int,double,int,double",
-               "item,inType,inLen,outType,outLen", "Set Media Item Fade"),
-        KO_ROW(mediaItem, SetMediaFade, "void", "ReaProject*,int,int,double,int,double",
-               "projID,itemID,inType,inLen,outType,outLen", "Set Media Fade"),
-        KO_ROW(mediaItem, SetSelectedMediaFade, "void", "ReaProject*,int,int,double,int,double",
-               "projID,selectItemID,inType,inLen,outType,outLen", "Set Select Media Fade"),
-        KO_ROW(mediaItem, SetTrackMediaFade, "void", "ReaProject*,int,int,int,double,int,double",
-               "projID,trackID,trackItemID,inType,inLen,outType,outLen", "Set Track Media Fade"),
-        KO_ROW(mediaItem, SetSelectedTrackMediaFade, "void", "ReaProject*,int,int,int,double,int,double",
-               "projID,selectTrackID,trackItemID,inType,inLen,outType,outLen", "Set Select Track Media Fade"),
-    };
+    return ko_host::join({
+        KO_FAMILY_ROWS(Get, Fade,
+                       {"Get Media Item Fade", "Get Media Fade", "Get Select Media Fade", "Get Track Media Fade",
+                        "Get Select Track Media Fade"}),
+        KO_FAMILY_ROWS(Set, Fade,
+                       {"Set Media Item Fade", "Set Media Fade", "Set Select Media Fade", "Set Track Media Fade",
+                        "Set Select Track Media Fade"}),
+    });
 }

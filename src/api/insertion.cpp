@@ -197,22 +197,21 @@ KO_VARARG(mediaItem, InsertMediaTrackItemFrame)
 KO_VARARG(mediaItem, InsertMediaTrackIdFrame)
 KO_VARARG(mediaItem, InsertMediaSelectedTrackIdFrame)
 
+// Help texts and the parameter names given whole are published as they stand.
 std::vector<ko_host::catalogue_row> ko_host::rows::insertion() {
     return {
-        KO_ROW(mediaItem, InsertMediaOutItem, "MediaItem*", "ReaProject*,const char*", "projID,filePath",
-               "Insert Media Out Item "),
-        KO_ROW(mediaItem, InsertMediaTrackItemSecond, "MediaItem*", "MediaTrack*,const char*,int,double",
-               "track,filePath,startEndType,setSecond", "Insert Media Second Track Item Out Item "),
-        KO_ROW(mediaItem, InsertMediaTrackIdSecond, "MediaItem*", "ReaProject*,int,const char*,int,double",
-               "projID,trackID,filePath,startEndType,setSecond", "Insert Media Second Track Id Out Item "),
-        KO_ROW(mediaItem, InsertMediaSelectedTrackIdSecond, "MediaItem*", "ReaProject*,int,const char*,int,double",
-               "projID,selectTrackID,filePath,startEndType,setSecond", "Insert Media Second Select Track Id Out Item "),
-        KO_ROW(mediaItem, InsertMediaTrackItemFrame, "MediaItem*", "MediaTrack*,const char*,int,int",
-               "track, filePath, startEndType, setFrame", "Insert Media Frame Track Item Out Item "),
-        KO_ROW(mediaItem, InsertMediaTrackIdFrame, "MediaItem*", "ReaProject*,int,const char*,int,int",
-               "projID,trackID, filePath, startEndType, setFrame", "Insert Media Frame Track Id Out Item "),
-        KO_ROW(mediaItem, InsertMediaSelectedTrackIdFrame, "MediaItem*", "ReaProject*,int,const char*,int,int",
-               "projID,selectTrackID, filePath, startEndType, setFrame",
+        KO_ROW(mediaItem, InsertMediaOutItem, "projID,filePath", "Insert Media Out Item "),
+        KO_ROW(mediaItem, InsertMediaTrackItemSecond, "track,filePath,startEndType,setSecond",
+               "Insert Media Second Track Item Out Item "),
+        KO_ROW(mediaItem, InsertMediaTrackIdSecond, "projID,trackID,filePath,startEndType,setSecond",
+               "Insert Media Second Track Id Out Item "),
+        KO_ROW(mediaItem, InsertMediaSelectedTrackIdSecond, "projID,selectTrackID,filePath,startEndType,setSecond",
+               "Insert Media Second Select Track Id Out Item "),
+        KO_ROW(mediaItem, InsertMediaTrackItemFrame, "track, filePath, startEndType, setFrame",
+               "Insert Media Frame Track Item Out Item "),
+        KO_ROW(mediaItem, InsertMediaTrackIdFrame, "projID,trackID, filePath, startEndType, setFrame",
+               "Insert Media Frame Track Id Out Item "),
+        KO_ROW(mediaItem, InsertMediaSelectedTrackIdFrame, "projID,selectTrackID, filePath, startEndType, setFrame",
                "Insert Media Frame Select Track Id Out Item "),
     };
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "api/addressing.h"
+#include "api/families.h"
 #include "host/reaper_types.h"
 #include "support/export.h"
 
@@ -27,41 +28,12 @@ KO_EXPORT bool GetTrackMediaTypeCount(ReaProject* projID, int trackID, const cha
                                       int* typeCountOut) noexcept;
 KO_EXPORT bool GetSelectedTrackMediaTypeCount(ReaProject* projID, int selectTrackID, const char* mediaType,
                                               int* allCountOut, int* typeCountOut) noexcept;
-KO_DECLARE_FORMS(bool, Get, BitRate, (, int* out))
-KO_DECLARE_FORMS(bool, Get, SampleRate, (, int* out))
-KO_DECLARE_FORMS(bool, Get, NumChannels, (, int* out))
-KO_DECLARE_FORMS(bool, Get, ChannelMode, (, int* out))
-KO_DECLARE_FORMS(bool, Set, ChannelMode, (, int mode))
 
-// Name and mute.
-KO_DECLARE_FORMS(bool, Get, Name, (, char* nameOut, int nameOut_sz))
-KO_DECLARE_FORMS(bool, Set, Name, (, const char* setName))
-KO_DECLARE_FORMS(bool, Get, Mute, (, bool* out))
-KO_DECLARE_FORMS(bool, Set, Mute, (, bool setType))
+// The families in five addressing forms (source properties, name and mute,
+// position and length, fades, volume, pitch and rate, delete, move and
+// active-take copy) are declared in api/families.h.
 
-// Position and length.
-KO_DECLARE_FORMS(bool, Get, StartTimeSeconds, (, double* out))
-KO_DECLARE_FORMS(bool, Get, StartTimeFrame, (, int* out))
-KO_DECLARE_FORMS(bool, Set, StartTimeSeconds, (, double setSeconds))
-KO_DECLARE_FORMS(bool, Set, StartTimeFrame, (, double setFrame))
-KO_DECLARE_FORMS(bool, Get, Length, (, double* out))
-KO_DECLARE_FORMS(bool, Get, EndTime, (, double* out))
-KO_DECLARE_FORMS(int, Get, EndTimeFrame, ())
-
-// Fades, volume, pitch and rate.
-KO_DECLARE_FORMS(bool, Get, Fade, (, int* inTypeOut, double* inLenOut, int* outTypeOut, double* outLenOut))
-KO_DECLARE_FORMS(bool, Set, Fade, (, int inType, double inLen, int outType, double outLen))
-KO_DECLARE_FORMS(bool, Get, Volume, (, double* volumeOut))
-KO_DECLARE_FORMS(bool, Set, Volume, (, double volume))
-KO_DECLARE_FORMS(bool, Set, AddVolume, (, double addVolume))
-KO_DECLARE_FORMS(bool, Get, Pitch, (, double* pitchOut))
-KO_DECLARE_FORMS(bool, Set, Pitch, (, double setPitch))
-KO_DECLARE_FORMS(bool, Set, AddPitch, (, double addPitch))
-KO_DECLARE_FORMS(bool, Get, Rate, (, double* rateOut))
-KO_DECLARE_FORMS(bool, Set, Rate, (, double setRate))
-
-// Delete, select, move and active-take copy.
-KO_DECLARE_FORMS(bool, Delete, , ())
+// Delete and select.
 KO_EXPORT bool DeleteAllMedia(ReaProject* projID) noexcept;
 KO_EXPORT bool DeleteAllSelectedMedia(ReaProject* projID) noexcept;
 KO_EXPORT bool DeleteAllTrackMedia(ReaProject* projID, int trackID) noexcept;
@@ -69,8 +41,6 @@ KO_EXPORT bool DeleteAllSelectedTrackMedia(ReaProject* projID, int selectTrackID
 KO_EXPORT bool SetMediaSelected(ReaProject* projID, int itemID, bool selectType) noexcept;
 KO_EXPORT bool SetTrackMediaSelected(ReaProject* projID, int trackID, int trackItemID, bool selectType) noexcept;
 KO_EXPORT bool SetAllMediaSelected(ReaProject* projID, bool selectType) noexcept;
-KO_DECLARE_FORMS(bool, Set, MoveToTrack, (, int moveTrackID))
-KO_DECLARE_FORMS(bool, Set, ActiveTakeCopy, (, int setTrackID, double setPosition))
 
 // Media insertion. Each returns the new item, or null.
 KO_EXPORT MediaItem* InsertMediaOutItem(ReaProject* projID, const char* filePath) noexcept;

@@ -109,35 +109,17 @@ bool SetMediaItemActiveTakeCopy(MediaItem* item, int setTrackID, double setPosit
     });
 }
 
-KO_DEFINE_FORMS(bool, Set, MoveToTrack, (, int moveTrackID), (, moveTrackID))
-KO_DEFINE_FORMS(bool, Set, ActiveTakeCopy, (, int setTrackID, double setPosition), (, setTrackID, setPosition))
-
 }  // namespace ko_api::mediaItem
 
-KO_VARARG_FORMS(Set, MoveToTrack)
-KO_VARARG_FORMS(Set, ActiveTakeCopy)
-
+// Help texts and the parameter names given whole are published as they stand.
 std::vector<ko_host::catalogue_row> ko_host::rows::move_copy() {
-    return {
-        KO_ROW(mediaItem, SetMediaItemMoveToTrack, "void", "MediaItem*,int", "item,moveTrackID",
-               "Set Media Move Track"),
-        KO_ROW(mediaItem, SetMediaMoveToTrack, "void", "ReaProject*,int,int", "projID,itemID,moveTrackID",
-               "Set Media Move Track"),
-        KO_ROW(mediaItem, SetSelectedMediaMoveToTrack, "void", "ReaProject*,int,int", "projID,selectItemID,moveTrackID",
-               "Set Select Media Move Track"),
-        KO_ROW(mediaItem, SetTrackMediaMoveToTrack, "void", "ReaProject*,int,int,int",
-               "projID,trackID,trackItemID,moveTrackID", "Set Track Media Move Track"),
-        KO_ROW(mediaItem, SetSelectedTrackMediaMoveToTrack, "void", "ReaProject*,int,int,int",
-               "projID,selectTrackID,trackItemID,moveTrackID", "Set Track Media Move Track"),
-        KO_ROW(mediaItem, SetMediaItemActiveTakeCopy, "void", "MediaItem*,int,double", "item,setTrackID,setPosition",
-               "Set Media Item ActiveTake copy"),
-        KO_ROW(mediaItem, SetMediaActiveTakeCopy, "void", "ReaProject*,int,int,double",
-               "projID,itemID,setTrackID,setPosition", "Set Media ActiveTake copy"),
-        KO_ROW(mediaItem, SetSelectedMediaActiveTakeCopy, "void", "ReaProject*,int,int,double",
-               "projID,selectItemID,setTrackID,setPosition", "Set Select Media ActiveTake copy"),
-        KO_ROW(mediaItem, SetTrackMediaActiveTakeCopy, "void", "ReaProject*,int,int,int,double",
-               "projID,trackID,trackItemID,setTrackID,setPosition", "Set Track Media ActiveTake copy"),
-        KO_ROW(mediaItem, SetSelectedTrackMediaActiveTakeCopy, "void", "ReaProject*,int,int,int,double",
-               "projID,selectTrackID,trackItemID,setTrackID,setPosition", "Set Select Track Media ActiveTake copy"),
-    };
+    return ko_host::join({
+        KO_FAMILY_ROWS(Set, MoveToTrack,
+                       {"Set Media Move Track", "Set Media Move Track", "Set Select Media Move Track",
+                        "Set Track Media Move Track", "Set Track Media Move Track"}),
+        KO_FAMILY_ROWS(
+            Set, ActiveTakeCopy,
+            {"Set Media Item ActiveTake copy", "Set Media ActiveTake copy", "Set Select Media ActiveTake copy",
+             "Set Track Media ActiveTake copy", "Set Select Track Media ActiveTake copy"}),
+    });
 }

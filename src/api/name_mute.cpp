@@ -73,54 +73,25 @@ bool SetMediaItemMute(MediaItem* item, bool setType) noexcept {
     });
 }
 
-KO_DEFINE_FORMS(bool, Get, Name, (, char* nameOut, int nameOut_sz), (, nameOut, nameOut_sz))
-KO_DEFINE_FORMS(bool, Set, Name, (, const char* setName), (, setName))
-KO_DEFINE_FORMS(bool, Get, Mute, (, bool* out), (, out))
-KO_DEFINE_FORMS(bool, Set, Mute, (, bool setType), (, setType))
-
 }  // namespace ko_api::mediaItem
 
-KO_VARARG_FORMS(Get, Name)
-KO_VARARG_FORMS(Set, Name)
-KO_VARARG_VALUE_FORMS(Get, Mute)
-KO_VARARG_FORMS(Set, Mute)
-
+// Help texts and the parameter names given whole are published as they stand.
 std::vector<ko_host::catalogue_row> ko_host::rows::name_mute() {
-    return {
-        KO_ROW(mediaItem, GetMediaItemName, "void", "MediaItem*,char*,int", "item,nameOut,nameOut_sz",
-               "Get media item name"),
-        KO_ROW(mediaItem, GetMediaName, "void", "ReaProject*,int,char*,int", "projID,itemID,nameOut,nameOut_sz",
-               "Get media name"),
-        KO_ROW(mediaItem, GetSelectedMediaName, "void", "ReaProject*,int,char*,int", "projID,itemID,nameOut,nameOut_sz",
-               "Get select media name"),
-        KO_ROW(mediaItem, GetTrackMediaName, "void", "ReaProject*,int,int,char*,int",
-               "projID,trackID,trackItemID,nameOut,nameOut_sz", "Get track media name"),
-        KO_ROW(mediaItem, GetSelectedTrackMediaName, "void", "ReaProject*,int,int,char*,int",
-               "projID,selectTrackID,trackItemID,nameOut,nameOut_sz", "Get select track media name"),
-        KO_ROW(mediaItem, SetMediaItemName, "void", "MediaItem*,const char*", "item,setName", "Set media item name"),
-        KO_ROW(mediaItem, SetMediaName, "void", "ReaProject*,int,const char*", "projID,itemID,setName",
-               "Set media name"),
-        KO_ROW(mediaItem, SetSelectedMediaName, "void", "ReaProject*,int,const char*", "projID,itemID,setName",
-               "Set select media name"),
-        KO_ROW(mediaItem, SetTrackMediaName, "void", "ReaProject*,int,int,const char*",
-               "projID,trackId,trackItemID,setName", "Set track media name"),
-        KO_ROW(mediaItem, SetSelectedTrackMediaName, "void", "ReaProject*,int,int,const char*",
-               "projID,selectTrackId,trackItemID,setName", "Set select track media name"),
-        KO_VALUE_ROW(mediaItem, GetMediaItemMute, "bool", "MediaItem*", "item", "Get Media item Mute Type"),
-        KO_VALUE_ROW(mediaItem, GetMediaMute, "bool", "ReaProject*,int", "projID,itemID", "Get Media Mute Type"),
-        KO_VALUE_ROW(mediaItem, GetSelectedMediaMute, "bool", "ReaProject*,int", "projID,selectItemID",
-                     "Get Select Media Mute Type"),
-        KO_VALUE_ROW(mediaItem, GetTrackMediaMute, "bool", "ReaProject*,int,int", "projID,trackID,trackItemID",
-                     "Get Track Media Mute Type"),
-        KO_VALUE_ROW(mediaItem, GetSelectedTrackMediaMute, "bool", "ReaProject*,int,int",
-                     "projID,selectTrackID,trackItemID", "Get Select Track Media Mute Type"),
-        KO_ROW(mediaItem, SetMediaItemMute, "void", "MediaItem*,bool", "item,setType", "Get Media Item Mute Type"),
-        KO_ROW(mediaItem, SetMediaMute, "void", "ReaProject*,int,bool", "projID,itemID,setType", "Get Media Mute Type"),
-        KO_ROW(mediaItem, SetSelectedMediaMute, "void", "ReaProject*,int,bool", "projID,selectItemID,setType",
-               "Get Select Media Mute Type"),
-        KO_ROW(mediaItem, SetTrackMediaMute, "void", "ReaProject*,int,int,bool", "projID,trackID,trackItemID,setType",
-               "Get Track Media Mute Type"),
-        KO_ROW(mediaItem, SetSelectedTrackMediaMute, "void", "ReaProject*,int,int,bool",
-               "projID,selectTrackID,trackItemID,setType", "Get Select Track Media Mute Type"),
-    };
+    return ko_host::join({
+        KO_FAMILY_ROWS(Get, Name,
+                       {"Get media item name", "Get media name", "Get select media name", "Get track media name",
+                        "Get select track media name"},
+                       {nullptr, nullptr, "projID,itemID,nameOut,nameOut_sz", nullptr, nullptr}),
+        KO_FAMILY_ROWS(Set, Name,
+                       {"Set media item name", "Set media name", "Set select media name", "Set track media name",
+                        "Set select track media name"},
+                       {nullptr, nullptr, "projID,itemID,setName", "projID,trackId,trackItemID,setName",
+                        "projID,selectTrackId,trackItemID,setName"}),
+        KO_FAMILY_ROWS(Get, Mute,
+                       {"Get Media item Mute Type", "Get Media Mute Type", "Get Select Media Mute Type",
+                        "Get Track Media Mute Type", "Get Select Track Media Mute Type"}),
+        KO_FAMILY_ROWS(Set, Mute,
+                       {"Get Media Item Mute Type", "Get Media Mute Type", "Get Select Media Mute Type",
+                        "Get Track Media Mute Type", "Get Select Track Media Mute Type"}),
+    });
 }

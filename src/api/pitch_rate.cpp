@@ -72,64 +72,27 @@ bool SetMediaItemRate(MediaItem* item, double setRate) noexcept {
     });
 }
 
-KO_DEFINE_FORMS(bool, Get, Pitch, (, double* pitchOut), (, pitchOut))
-KO_DEFINE_FORMS(bool, Set, Pitch, (, double setPitch), (, setPitch))
-KO_DEFINE_FORMS(bool, Set, AddPitch, (, double addPitch), (, addPitch))
-KO_DEFINE_FORMS(bool, Get, Rate, (, double* rateOut), (, rateOut))
-KO_DEFINE_FORMS(bool, Set, Rate, (, double setRate), (, setRate))
-
 }  // namespace ko_api::mediaItem
 
-KO_VARARG_FORMS(Get, Pitch)
-KO_VARARG_FORMS(Set, Pitch)
-KO_VARARG_FORMS(Set, AddPitch)
-KO_VARARG_FORMS(Get, Rate)
-KO_VARARG_FORMS(Set, Rate)
-
+// Help texts and the parameter names given whole are published as they stand.
 std::vector<ko_host::catalogue_row> ko_host::rows::pitch_rate() {
-    return {
-        KO_ROW(mediaItem, GetMediaItemPitch, "void", "MediaItem*,double*", "item,pitchOut", "Get Media Item Pitch"),
-        KO_ROW(mediaItem, GetMediaPitch, "void", "ReaProject*,int,double*", "projID,itemID,pitchOut",
-               "Get Media Pitch"),
-        KO_ROW(mediaItem, GetSelectedMediaPitch, "void", "ReaProject*,int,double*", "projID,selectItemID,pitchOut",
-               "Get Select Media Pitch"),
-        KO_ROW(mediaItem, GetTrackMediaPitch, "void", "ReaProject*,int,int,double*",
-               "projID,trackID,trackItemID,pitchOut", "Get Track Media Pitch"),
-        KO_ROW(mediaItem, GetSelectedTrackMediaPitch, "void", "ReaProject*,int,int,double*",
-               "projID,selectTrackID,trackItemID,pitchOut", "Get Track Media Pitch"),
-        KO_ROW(mediaItem, SetMediaItemPitch, "void", "MediaItem*,double", "item,setPitch", "Set Media Item Pitch"),
-        KO_ROW(mediaItem, SetMediaPitch, "void", "ReaProject*,int,double", "projID,itemID,setPitch", "Set Media Pitch"),
-        KO_ROW(mediaItem, SetSelectedMediaPitch, "void", "ReaProject*,int,double", "projID,selectItemID,setPitch",
-               "Set Select Media Pitch"),
-        KO_ROW(mediaItem, SetTrackMediaPitch, "void", "ReaProject*,int,int,double",
-               "projID,trackID,trackItemID,setPitch", "Set Track Media Pitch"),
-        KO_ROW(mediaItem, SetSelectedTrackMediaPitch, "void", "ReaProject*,int,int,double",
-               "projID,selectTrackID,trackItemID,setPitch", "Set Select Track Media Pitch"),
-        KO_ROW(mediaItem, SetMediaItemAddPitch, "void", "MediaItem*,double", "item,addPitch",
-               "Set Media Item Add Pitch"),
-        KO_ROW(mediaItem, SetMediaAddPitch, "void", "ReaProject*,int,double", "projID,itemID,addPitch",
-               "Set Media Add Pitch"),
-        KO_ROW(mediaItem, SetSelectedMediaAddPitch, "void", "ReaProject*,int,double", "projID,selectItemID,addPitch",
-               "Set Select Media Add Pitch"),
-        KO_ROW(mediaItem, SetTrackMediaAddPitch, "void", "ReaProject*,int,int,double",
-               "projID,trackID,trackItemID,addPitch", "Set Track Media Add Pitch"),
-        KO_ROW(mediaItem, SetSelectedTrackMediaAddPitch, "void", "ReaProject*,int,int,double",
-               "projID,selectTrackID,trackItemID,addPitch", "Set Select Track Media Add Pitch"),
-        KO_ROW(mediaItem, GetMediaItemRate, "void", "MediaItem*,double*", "item,rateOut", "Get Media Item Rate"),
-        KO_ROW(mediaItem, GetMediaRate, "void", "ReaProject*,int,double*", "projID,itemID,rateOut", "Get Media Rate"),
-        KO_ROW(mediaItem, GetSelectedMediaRate, "void", "ReaProject*,int,double*", "projID,itemID,rateOut",
-               "Get Select Media Rate"),
-        KO_ROW(mediaItem, GetTrackMediaRate, "void", "ReaProject*,int,int,double*",
-               "projID,trackID,trackItemID,rateOut", "Get Track Media Rate"),
-        KO_ROW(mediaItem, GetSelectedTrackMediaRate, "void", "ReaProject*,int,int,double*",
-               "projID,selectTrackID,trackItemID,rateOut", "Get Select Track Media Rate"),
-        KO_ROW(mediaItem, SetMediaItemRate, "void", "MediaItem*,double", "item,setRate", "Set Media Item Rate"),
-        KO_ROW(mediaItem, SetMediaRate, "void", "ReaProject*,int,double", "projID,itemID,setRate", "Set Media Rate"),
-        KO_ROW(mediaItem, SetSelectedMediaRate, "void", "ReaProject*,int,double", "projID,selectItemID,setRate",
-               "Set Select Media Rate"),
-        KO_ROW(mediaItem, SetTrackMediaRate, "void", "ReaProject*,int,int,double", "projID,trackID,trackItemID,setRate",
-               "Set Track Media Rate"),
-        KO_ROW(mediaItem, SetSelectedTrackMediaRate, "void", "ReaProject*,int,int,double",
-               "projID,trackID,trackItemID,setRate", "Set Select Track Media Rate"),
-    };
+    return ko_host::join({
+        KO_FAMILY_ROWS(Get, Pitch,
+                       {"Get Media Item Pitch", "Get Media Pitch", "Get Select Media Pitch", "Get Track Media Pitch",
+                        "Get Track Media Pitch"}),
+        KO_FAMILY_ROWS(Set, Pitch,
+                       {"Set Media Item Pitch", "Set Media Pitch", "Set Select Media Pitch", "Set Track Media Pitch",
+                        "Set Select Track Media Pitch"}),
+        KO_FAMILY_ROWS(Set, AddPitch,
+                       {"Set Media Item Add Pitch", "Set Media Add Pitch", "Set Select Media Add Pitch",
+                        "Set Track Media Add Pitch", "Set Select Track Media Add Pitch"}),
+        KO_FAMILY_ROWS(Get, Rate,
+                       {"Get Media Item Rate", "Get Media Rate", "Get Select Media Rate", "Get Track Media Rate",
+                        "Get Select Track Media Rate"},
+                       {nullptr, nullptr, "projID,itemID,rateOut", nullptr, nullptr}),
+        KO_FAMILY_ROWS(Set, Rate,
+                       {"Set Media Item Rate", "Set Media Rate", "Set Select Media Rate", "Set Track Media Rate",
+                        "Set Select Track Media Rate"},
+                       {nullptr, nullptr, nullptr, nullptr, "projID,trackID,trackItemID,setRate"}),
+    });
 }

@@ -91,94 +91,35 @@ int GetMediaItemEndTimeFrame(MediaItem* item) noexcept {
     });
 }
 
-KO_DEFINE_FORMS(bool, Get, StartTimeSeconds, (, double* out), (, out))
-KO_DEFINE_FORMS(bool, Get, StartTimeFrame, (, int* out), (, out))
-KO_DEFINE_FORMS(bool, Set, StartTimeSeconds, (, double setSeconds), (, setSeconds))
-KO_DEFINE_FORMS(bool, Set, StartTimeFrame, (, double setFrame), (, setFrame))
-KO_DEFINE_FORMS(bool, Get, Length, (, double* out), (, out))
-KO_DEFINE_FORMS(bool, Get, EndTime, (, double* out), (, out))
-KO_DEFINE_FORMS(int, Get, EndTimeFrame, (), ())
-
 }  // namespace ko_api::mediaItem
 
-KO_VARARG_FORMS(Get, StartTimeSeconds)
-KO_VARARG_VALUE_FORMS(Get, StartTimeFrame)
-KO_VARARG_FORMS(Set, StartTimeSeconds)
-KO_VARARG_FORMS(Set, StartTimeFrame)
-KO_VARARG_FORMS(Get, Length)
-KO_VARARG_FORMS(Get, EndTime)
-KO_VARARG_FORMS(Get, EndTimeFrame)
-
+// Help texts and the parameter names given whole are published as they stand.
 std::vector<ko_host::catalogue_row> ko_host::rows::position() {
-    return {
-        KO_ROW(mediaItem, GetMediaItemStartTimeSeconds, "void", "MediaItem*,double*", "item,secondOut",
-               "Get Media Item StartTime"),
-        KO_ROW(mediaItem, GetMediaStartTimeSeconds, "void", "ReaProject*,int,double*", "projID,itemID,secondOut",
-               "Get Media StartTime"),
-        KO_ROW(mediaItem, GetSelectedMediaStartTimeSeconds, "void", "ReaProject*,int,double*",
-               "projID,selectItemID,secondOut", "Get select Media StartTime"),
-        KO_ROW(mediaItem, GetTrackMediaStartTimeSeconds, "void", "ReaProject*,int,int,double*",
-               "projID,trackID,trackItemID,secondOut", "Get track Media StartTime"),
-        KO_ROW(mediaItem, GetSelectedTrackMediaStartTimeSeconds, "void", "ReaProject*,int,int,double*",
-               "projID,selectTrackID,trackItemID,secondOut", "Get select track Media StartTime"),
-        KO_VALUE_ROW(mediaItem, GetMediaItemStartTimeFrame, "int", "MediaItem*", "item",
-                     "Get Media Item StartTime Frame"),
-        KO_VALUE_ROW(mediaItem, GetMediaStartTimeFrame, "int", "ReaProject*,int", "projID,itemID",
-                     "Get Media StartTime Frame"),
-        KO_VALUE_ROW(mediaItem, GetSelectedMediaStartTimeFrame, "int", "ReaProject*,int", "projID,selectItemID",
-                     "Get Select Media StartTime Frame"),
-        KO_VALUE_ROW(mediaItem, GetTrackMediaStartTimeFrame, "int", "ReaProject*,int,int", "projID,trackID,trackItemID",
-                     "Get Track Media StartTime Frame"),
-        KO_VALUE_ROW(mediaItem, GetSelectedTrackMediaStartTimeFrame, "int", "ReaProject*,int,int",
-                     "projID,selectTrackID,trackItemID", "Get Select Track Media StartTime Frame"),
-        KO_ROW(mediaItem, SetMediaItemStartTimeSeconds, "void", "MediaItem*,double", "item,setSeconds",
-               "Set Media StartTime Seconds"),
-        KO_ROW(mediaItem, SetMediaStartTimeSeconds, "void", "ReaProject*,int,double", "projID,itemID,setSeconds",
-               "Set Media StartTime Seconds"),
-        KO_ROW(mediaItem, SetSelectedMediaStartTimeSeconds, "void", "ReaProject*,int,double",
-               "projID,selectItemID,setSeconds", "Set Select Media StartTime Seconds"),
-        KO_ROW(mediaItem, SetTrackMediaStartTimeSeconds, "void", "ReaProject*,int,int,double",
-               "projID,trackID,trackItemID,setSeconds", "Set Track Media StartTime Seconds"),
-        KO_ROW(mediaItem, SetSelectedTrackMediaStartTimeSeconds, "void", "ReaProject*,int,int,double",
-               "projID,selectTrackID,trackItemID,setSeconds", "Set Select Track Media StartTime Seconds"),
-        KO_ROW(mediaItem, SetMediaItemStartTimeFrame, "void", "MediaItem*,double", "item,setFrame",
-               "Set Media StartTime Frame"),
-        KO_ROW(mediaItem, SetMediaStartTimeFrame, "void", "ReaProject*,int,double", "projID,itemID,setFrame",
-               "Set Media StartTime Frame"),
-        KO_ROW(mediaItem, SetSelectedMediaStartTimeFrame, "void", "ReaProject*,int,double",
-               "projID,selectItemID,setFrame", "Set Select Media StartTime Frame"),
-        KO_ROW(mediaItem, SetTrackMediaStartTimeFrame, "void", "ReaProject*,int,int,double",
-               "projID,trackID,trackItemID,setFrame", "Set Track Media StartTime Frame"),
-        KO_ROW(mediaItem, SetSelectedTrackMediaStartTimeFrame, "void", "ReaProject*,int,int,double",
-               "projID,selectTrackID,trackItemID,setFrame", "Set Select Track Media StartTime Frame"),
-        KO_ROW(mediaItem, GetMediaItemLength, "void", "MediaItem*,double*", "item,lengthOut", "Get Media item Length"),
-        KO_ROW(mediaItem, GetMediaLength, "void", "ReaProject*,int,double*", "projID,itemID,lengthOut",
-               "Get Media Length"),
-        KO_ROW(mediaItem, GetSelectedMediaLength, "void", "ReaProject*,int,double*", "projID,selectItemID,lengthOut",
-               "Get Select Media Length"),
-        KO_ROW(mediaItem, GetTrackMediaLength, "void", "ReaProject*,int,int,double*",
-               "projID,trackID,trackItemID,lengthOut", "Get Track Media Length"),
-        KO_ROW(mediaItem, GetSelectedTrackMediaLength, "void", "ReaProject*,int,int,double*",
-               "projID,selectTrackID,trackItemID,lengthOut", "Get Select Track Media Length"),
-        KO_ROW(mediaItem, GetMediaItemEndTime, "void", "MediaItem*,double*", "item,endTimeOut",
-               "Get Media Item EndTime"),
-        KO_ROW(mediaItem, GetMediaEndTime, "void", "ReaProject*,int,double*", "projID,itemID,endTimeOut",
-               "Get Media EndTime"),
-        KO_ROW(mediaItem, GetSelectedMediaEndTime, "void", "ReaProject*,int,double*", "projID,selectItemID,endTimeOut",
-               "Get Select Media EndTime"),
-        KO_ROW(mediaItem, GetTrackMediaEndTime, "void", "ReaProject*,int,int,double*",
-               "projID,trackID,trackItemID,endTimeOut", "Get Track Media EndTime"),
-        KO_ROW(mediaItem, GetSelectedTrackMediaEndTime, "void", "ReaProject*,int,int,double*",
-               "projID,selectTrackID,trackItemID,endTimeOut", "Get Select Track Media EndTime"),
-        KO_ROW(mediaItem, GetMediaItemEndTimeFrame, "int", "MediaItem*", "item", "Get end frame of mediaItem"),
-        KO_ROW(mediaItem, GetMediaEndTimeFrame, "int", "ReaProject*,int", "projID,itemID",
-               "Get end frame of mediaItem specified by itemID"),
-        KO_ROW(mediaItem, GetSelectedMediaEndTimeFrame, "int", "ReaProject*,int", "projID,selectItemID",
-               "Get end frame of mediaItem specified by selectItemID"),
-        KO_ROW(mediaItem, GetTrackMediaEndTimeFrame, "int", "ReaProject*,int,int", "projID,trackID,trackItemID",
-               "Get end frame of mediaItem specified by trackID and trackItemID"),
-        KO_ROW(mediaItem, GetSelectedTrackMediaEndTimeFrame, "int", "ReaProject*,int,int",
-               "projID,selectTrackID,trackItemID",
-               "Get end frame of mediaItem specified by selectTrackID and trackItemID"),
-    };
+    return ko_host::join({
+        KO_FAMILY_ROWS(Get, StartTimeSeconds,
+                       {"Get Media Item StartTime", "Get Media StartTime", "Get select Media StartTime",
+                        "Get track Media StartTime", "Get select track Media StartTime"}),
+        KO_FAMILY_ROWS(
+            Get, StartTimeFrame,
+            {"Get Media Item StartTime Frame", "Get Media StartTime Frame", "Get Select Media StartTime Frame",
+             "Get Track Media StartTime Frame", "Get Select Track Media StartTime Frame"}),
+        KO_FAMILY_ROWS(
+            Set, StartTimeSeconds,
+            {"Set Media StartTime Seconds", "Set Media StartTime Seconds", "Set Select Media StartTime Seconds",
+             "Set Track Media StartTime Seconds", "Set Select Track Media StartTime Seconds"}),
+        KO_FAMILY_ROWS(Set, StartTimeFrame,
+                       {"Set Media StartTime Frame", "Set Media StartTime Frame", "Set Select Media StartTime Frame",
+                        "Set Track Media StartTime Frame", "Set Select Track Media StartTime Frame"}),
+        KO_FAMILY_ROWS(Get, Length,
+                       {"Get Media item Length", "Get Media Length", "Get Select Media Length",
+                        "Get Track Media Length", "Get Select Track Media Length"}),
+        KO_FAMILY_ROWS(Get, EndTime,
+                       {"Get Media Item EndTime", "Get Media EndTime", "Get Select Media EndTime",
+                        "Get Track Media EndTime", "Get Select Track Media EndTime"}),
+        KO_FAMILY_ROWS(Get, EndTimeFrame,
+                       {"Get end frame of mediaItem", "Get end frame of mediaItem specified by itemID",
+                        "Get end frame of mediaItem specified by selectItemID",
+                        "Get end frame of mediaItem specified by trackID and trackItemID",
+                        "Get end frame of mediaItem specified by selectTrackID and trackItemID"}),
+    });
 }

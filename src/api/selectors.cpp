@@ -41,11 +41,10 @@ MediaItem* GetMediaTrackItemSelect(ReaProject* projID, int trackID, int itemID, 
 KO_VARARG(mediaItem, GetMediaItemSelect)
 KO_VARARG(mediaItem, GetMediaTrackItemSelect)
 
+// Help texts and the parameter names given whole are published as they stand.
 std::vector<ko_host::catalogue_row> ko_host::rows::selectors() {
     return {
-        KO_ROW(mediaItem, GetMediaItemSelect, "MediaItem*", "ReaProject*,int,int", "projID,itemID,mediaTypeID",
-               "Get Media Item"),
-        KO_ROW(mediaItem, GetMediaTrackItemSelect, "MediaItem*", "ReaProject*,int,int,int",
-               "projID,trackID,itemID,mediaTypeID", "Get Media Item"),
+        KO_ROW(mediaItem, GetMediaItemSelect, "projID,itemID,mediaTypeID", "Get Media Item"),
+        KO_ROW(mediaItem, GetMediaTrackItemSelect, "projID,trackID,itemID,mediaTypeID", "Get Media Item"),
     };
 }

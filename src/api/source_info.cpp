@@ -144,12 +144,6 @@ bool SetMediaItemChannelMode(MediaItem* item, int mode) noexcept {
     });
 }
 
-KO_DEFINE_FORMS(bool, Get, BitRate, (, int* out), (, out))
-KO_DEFINE_FORMS(bool, Get, SampleRate, (, int* out), (, out))
-KO_DEFINE_FORMS(bool, Get, NumChannels, (, int* out), (, out))
-KO_DEFINE_FORMS(bool, Get, ChannelMode, (, int* out), (, out))
-KO_DEFINE_FORMS(bool, Set, ChannelMode, (, int mode), (, mode))
-
 }  // namespace ko_api::mediaItem
 
 KO_VARARG(mediaItem, GetMediaTypeCount)
@@ -157,69 +151,38 @@ KO_VARARG(mediaItem, GetSelectedMediaTypeCount)
 KO_VARARG(mediaItem, GetTrackItemMediaTypeCount)
 KO_VARARG(mediaItem, GetTrackMediaTypeCount)
 KO_VARARG(mediaItem, GetSelectedTrackMediaTypeCount)
-KO_VARARG_VALUE_FORMS(Get, BitRate)
-KO_VARARG_VALUE_FORMS(Get, SampleRate)
-KO_VARARG_VALUE_FORMS(Get, NumChannels)
-KO_VARARG_VALUE_FORMS(Get, ChannelMode)
-KO_VARARG_FORMS(Set, ChannelMode)
 
+// Help texts and the parameter names given whole are published as they stand.
 std::vector<ko_host::catalogue_row> ko_host::rows::source_info() {
-    return {
-        KO_ROW(mediaItem, GetMediaTypeCount, "void", "ReaProject*,const char*,int*,int*",
-               "projID,mediaType,allCountOut,typeCountOut", "Get type count of media"),
-        KO_ROW(mediaItem, GetSelectedMediaTypeCount, "void", "ReaProject*,const char*,int*,int*",
-               "projID,mediaType,allCountOut,typeCountOut", "Get type count of select media"),
-        KO_ROW(mediaItem, GetTrackItemMediaTypeCount, "void", "MediaTrack*,const char*,int*,int*",
-               "track,mediaType,allCountOut,typeCountOut", "Get type count of track item media"),
-        KO_ROW(mediaItem, GetTrackMediaTypeCount, "void", "ReaProject*,int,const char*,int*,int*",
-               "projID,trackID,mediaType,allCountOut,typeCountOut", "Get type count of track media"),
-        KO_ROW(mediaItem, GetSelectedTrackMediaTypeCount, "void", "ReaProject*,int,const char*,int*,int*",
-               "projID,selectTrackID,mediaType,allCountOut,typeCountOut", "Get type count of select track media"),
-        KO_VALUE_ROW(mediaItem, GetMediaItemBitRate, "int", "MediaItem*", "item", "Get Bit rate of media Item"),
-        KO_VALUE_ROW(mediaItem, GetMediaBitRate, "int", "ReaProject*,int", "projID,itemID", "Get Bit rate of media"),
-        KO_VALUE_ROW(mediaItem, GetSelectedMediaBitRate, "int", "ReaProject*,int", "projID,selectItemID",
-                     "Get Bit rate of select media"),
-        KO_VALUE_ROW(mediaItem, GetTrackMediaBitRate, "int", "ReaProject*,int,int", "projID,trackID,trackItemID",
-                     "Get Bit rate of track media"),
-        KO_VALUE_ROW(mediaItem, GetSelectedTrackMediaBitRate, "int", "ReaProject*,int,int",
-                     "projID,selectTrackID,trackItemID", "Get Bit rate of select track media"),
-        KO_VALUE_ROW(mediaItem, GetMediaItemSampleRate, "int", "MediaItem*", "item", "Get sample rate of media item"),
-        KO_VALUE_ROW(mediaItem, GetMediaSampleRate, "int", "ReaProject*,int", "projID,itemID",
-                     "Get sample rate of media"),
-        KO_VALUE_ROW(mediaItem, GetSelectedMediaSampleRate, "int", "ReaProject*,int", "projID,selectItemID",
-                     "Get sample rate of selectMedia"),
-        KO_VALUE_ROW(mediaItem, GetTrackMediaSampleRate, "int", "ReaProject*,int,int", "projID,trackID,trackItemID",
-                     "Get sample rate of trackMedia"),
-        KO_VALUE_ROW(mediaItem, GetSelectedTrackMediaSampleRate, "int", "ReaProject*,int,int",
-                     "projID,selectTrackID,trackItemID", "Get sample rate of selectTrackMedia"),
-        KO_VALUE_ROW(mediaItem, GetMediaItemNumChannels, "int", "MediaItem*", "item",
-                     "Get the number of media item channels"),
-        KO_VALUE_ROW(mediaItem, GetMediaNumChannels, "int", "ReaProject*,int", "projID,itemID",
-                     "Get the number of media channels"),
-        KO_VALUE_ROW(mediaItem, GetSelectedMediaNumChannels, "int", "ReaProject*,int", "projID,selectItemID",
-                     "Get the number of selectMedia channels"),
-        KO_VALUE_ROW(mediaItem, GetTrackMediaNumChannels, "int", "ReaProject*,int,int", "projID,trackID,trackItemID",
-                     "Get the number of trackMedia channels"),
-        KO_VALUE_ROW(mediaItem, GetSelectedTrackMediaNumChannels, "int", "ReaProject*,int,int",
-                     "projID,selectTrackID,trackItemID", "Get the number of selectTrackMedia channels"),
-        KO_VALUE_ROW(mediaItem, GetMediaItemChannelMode, "int", "MediaItem*", "item", "Get media item channel mode"),
-        KO_VALUE_ROW(mediaItem, GetMediaChannelMode, "int", "ReaProject*,int", "projID,itemID",
-                     "Get media channel mode"),
-        KO_VALUE_ROW(mediaItem, GetSelectedMediaChannelMode, "int", "ReaProject*,int", "projID,selectItemID",
-                     "Get select media channel mode"),
-        KO_VALUE_ROW(mediaItem, GetTrackMediaChannelMode, "int", "ReaProject*,int,int", "projID,trackID,trackItemID",
-                     "Get track media channel mode"),
-        KO_VALUE_ROW(mediaItem, GetSelectedTrackMediaChannelMode, "int", "ReaProject*,int,int",
-                     "projID,sselectTrackID,trackItemID", "Get select track media channel mode"),
-        KO_ROW(mediaItem, SetMediaItemChannelMode, "void", "MediaItem*,int", "item,setChannelMode",
-               "Set media item channel mode"),
-        KO_ROW(mediaItem, SetMediaChannelMode, "void", "ReaProject*,int,int", "projID,itemID,setChannelMode",
-               "Set media channel mode"),
-        KO_ROW(mediaItem, SetSelectedMediaChannelMode, "void", "ReaProject*,int,int",
-               "projID,selectItemID,setChannelMode", "Set select media channel mode"),
-        KO_ROW(mediaItem, SetTrackMediaChannelMode, "void", "ReaProject*,int,int,int",
-               "projID,trackID,trackItemID,setChannelMode", "Set track media channel mode"),
-        KO_ROW(mediaItem, SetSelectedTrackMediaChannelMode, "void", "ReaProject*,int,int,int",
-               "projID,selectTrackID,trackItemID,setChannelMode", "Set select track media channel mode"),
-    };
+    return ko_host::join({
+        {
+            KO_ROW(mediaItem, GetMediaTypeCount, "projID,mediaType,allCountOut,typeCountOut",
+                   "Get type count of media"),
+            KO_ROW(mediaItem, GetSelectedMediaTypeCount, "projID,mediaType,allCountOut,typeCountOut",
+                   "Get type count of select media"),
+            KO_ROW(mediaItem, GetTrackItemMediaTypeCount, "track,mediaType,allCountOut,typeCountOut",
+                   "Get type count of track item media"),
+            KO_ROW(mediaItem, GetTrackMediaTypeCount, "projID,trackID,mediaType,allCountOut,typeCountOut",
+                   "Get type count of track media"),
+            KO_ROW(mediaItem, GetSelectedTrackMediaTypeCount, "projID,selectTrackID,mediaType,allCountOut,typeCountOut",
+                   "Get type count of select track media"),
+        },
+        KO_FAMILY_ROWS(Get, BitRate,
+                       {"Get Bit rate of media Item", "Get Bit rate of media", "Get Bit rate of select media",
+                        "Get Bit rate of track media", "Get Bit rate of select track media"}),
+        KO_FAMILY_ROWS(Get, SampleRate,
+                       {"Get sample rate of media item", "Get sample rate of media", "Get sample rate of selectMedia",
+                        "Get sample rate of trackMedia", "Get sample rate of selectTrackMedia"}),
+        KO_FAMILY_ROWS(Get, NumChannels,
+                       {"Get the number of media item channels", "Get the number of media channels",
+                        "Get the number of selectMedia channels", "Get the number of trackMedia channels",
+                        "Get the number of selectTrackMedia channels"}),
+        KO_FAMILY_ROWS(Get, ChannelMode,
+                       {"Get media item channel mode", "Get media channel mode", "Get select media channel mode",
+                        "Get track media channel mode", "Get select track media channel mode"},
+                       {nullptr, nullptr, nullptr, nullptr, "projID,sselectTrackID,trackItemID"}),
+        KO_FAMILY_ROWS(Set, ChannelMode,
+                       {"Set media item channel mode", "Set media channel mode", "Set select media channel mode",
+                        "Set track media channel mode", "Set select track media channel mode"}),
+    });
 }

@@ -39,44 +39,19 @@ bool SetMediaItemAddVolume(MediaItem* item, double addVolume) noexcept {
     });
 }
 
-KO_DEFINE_FORMS(bool, Get, Volume, (, double* volumeOut), (, volumeOut))
-KO_DEFINE_FORMS(bool, Set, Volume, (, double volume), (, volume))
-KO_DEFINE_FORMS(bool, Set, AddVolume, (, double addVolume), (, addVolume))
-
 }  // namespace ko_api::mediaItem
 
-KO_VARARG_FORMS(Get, Volume)
-KO_VARARG_FORMS(Set, Volume)
-KO_VARARG_FORMS(Set, AddVolume)
-
+// Help texts and the parameter names given whole are published as they stand.
 std::vector<ko_host::catalogue_row> ko_host::rows::volume() {
-    return {
-        KO_ROW(mediaItem, GetMediaItemVolume, "void", "MediaItem*,double*", "item,volumeOut", "Get Media Item Volume"),
-        KO_ROW(mediaItem, GetMediaVolume, "void", "ReaProject*,int,double*", "projID,itemID,volumeOut",
-               "Get Media Volume"),
-        KO_ROW(mediaItem, GetSelectedMediaVolume, "void", "ReaProject*,int,double*", "projID,selectItemID,volumeOut",
-               "Get Select Media Volume"),
-        KO_ROW(mediaItem, GetTrackMediaVolume, "void", "ReaProject*,int,int,double*",
-               "projID,trackID,trackItemID,volumeOut", "Get Track Media Volume"),
-        KO_ROW(mediaItem, GetSelectedTrackMediaVolume, "void", "ReaProject*,int,int,double*",
-               "projID,selectTrackID,trackItemID,volumeOut", "Get Select Track Media Volume"),
-        KO_ROW(mediaItem, SetMediaItemVolume, "void", "MediaItem*,double", "item,volume", "Set Media item Volume"),
-        KO_ROW(mediaItem, SetMediaVolume, "void", "ReaProject*,int,double", "projID,itemID,volume", "Set Media Volume"),
-        KO_ROW(mediaItem, SetSelectedMediaVolume, "void", "ReaProject*,int,double", "projID,selectItemID,volume",
-               "Set Select Media Volume"),
-        KO_ROW(mediaItem, SetTrackMediaVolume, "void", "ReaProject*,int,int,double",
-               "projID,trackID,trackItemID,volume", "Set Track Media Volume"),
-        KO_ROW(mediaItem, SetSelectedTrackMediaVolume, "void", "ReaProject*,int,int,double",
-               "projID,selectTrackID,trackItemID,volume", "Set Select Track Media Volume"),
-        KO_ROW(mediaItem, SetMediaItemAddVolume, "void", "MediaItem*,double", "item,addVolume",
-               "Set Media item Add Volume"),
-        KO_ROW(mediaItem, SetMediaAddVolume, "void", "ReaProject*,int,double", "projID,itemID,addVolume",
-               "Set Media Add Volume"),
-        KO_ROW(mediaItem, SetSelectedMediaAddVolume, "void", "ReaProject*,int,double", "projID,selectItemID,addVolume",
-               "Set Select Media Add Volume"),
-        KO_ROW(mediaItem, SetTrackMediaAddVolume, "void", "ReaProject*,int,int,double",
-               "projID,trackID,trackItemID,addVolume", "Set Track Media Add Volume"),
-        KO_ROW(mediaItem, SetSelectedTrackMediaAddVolume, "void", "ReaProject*,int,int,double",
-               "projID,selectTrackID,trackItemID,addVolume", "Set Select Track Media Add Volume"),
-    };
+    return ko_host::join({
+        KO_FAMILY_ROWS(Get, Volume,
+                       {"Get Media Item Volume", "Get Media Volume", "Get Select Media Volume",
+                        "Get Track Media Volume", "Get Select Track Media Volume"}),
+        KO_FAMILY_ROWS(Set, Volume,
+                       {"Set Media item Volume", "Set Media Volume", "Set Select Media Volume",
+                        "Set Track Media Volume", "Set Select Track Media Volume"}),
+        KO_FAMILY_ROWS(Set, AddVolume,
+                       {"Set Media item Add Volume", "Set Media Add Volume", "Set Select Media Add Volume",
+                        "Set Track Media Add Volume", "Set Select Track Media Add Volume"}),
+    });
 }

@@ -21,6 +21,12 @@ void* refused_call() noexcept {
     return nullptr;
 }
 
+std::vector<catalogue_row> join(std::initializer_list<std::vector<catalogue_row>> parts) {
+    std::vector<catalogue_row> out;
+    for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+
 catalogue_row array_row(const char* name, const char* return_type, const char* param_types, const char* param_names,
                         const char* help) {
     void* empty = untyped(&__verarg_empty);

@@ -4,6 +4,8 @@
 // the types its code really takes, so a check can hold the texts against them.
 #pragma once
 
+#include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -23,25 +25,51 @@ struct catalogue_row {
 api_define make_record(void* func, void* vararg, const char* name, const char* return_type, const char* param_types,
                        const char* param_names, const char* help);
 
-// A plain row: the operation's parameters are the definition's. An operation
-// that answers a success flag is declared "void".
+// A row of the operation an adapter calls: the native function registered,
+// the return type and the parameter types come from the operation's
+// signature; the name, the parameter names and the help are the catalogue's.
 template <class Adapter>
-catalogue_row plain_row(void* func, void* vararg, const char* name, const char* return_type, const char* param_types,
-                        const char* param_names, const char* help) {
-    const std::string code_return =
-        std::is_same_v<typename Adapter::R, bool> ? std::string("void") : Adapter::return_type();
-    return {make_record(func, vararg, name, return_type, param_types, param_names, help), name, code_return,
-            Adapter::param_types()};
+catalogue_row row(void* vararg, const char* name, const std::string& param_names, const char* help) {
+    const std::string return_type = Adapter::definition_return();
+    const std::string param_types = Adapter::param_types();
+    return {make_record(Adapter::native_function(), vararg, name, return_type.c_str(), param_types.c_str(),
+                        param_names.c_str(), help),
+            name, return_type, param_types};
 }
 
-// A value-returning getter's row: the native function registered is the one
-// in the definition's form, which returns the value itself.
-template <class Adapter>
-catalogue_row value_row(void* vararg, const char* name, const char* return_type, const char* param_types,
-                        const char* param_names, const char* help) {
-    return {make_record(untyped(&Adapter::native), vararg, name, return_type, param_types, param_names, help), name,
-            Adapter::return_type(), Adapter::param_types()};
+// What a family's rows publish besides what its signature says: one help
+// text per form, and, where the catalogue publishes a form's parameter names
+// otherwise than the addressing form's names followed by the family's own,
+// that form's names whole (null: derived). Both in form order: Item, Media,
+// Selected Media, Track Media, Selected Track Media.
+struct family_texts {
+    const char* help[5];
+    const char* names[5] = {};
+};
+
+// The five rows of a family from its forms' adapters (Adapters, in form
+// order), their names and the family's own parameter names.
+template <class... Adapters>
+std::vector<catalogue_row> family_rows(void* const (&varargs)[5], const char* const (&names)[5], const char* own_names,
+                                       const family_texts& texts) {
+    static const char* const addressing[5] = {"item", "projID,itemID", "projID,selectItemID",
+                                              "projID,trackID,trackItemID", "projID,selectTrackID,trackItemID"};
+    std::vector<catalogue_row> out;
+    std::size_t form = 0;
+    auto one = [&](auto adapter) {
+        using Adapter = decltype(adapter);
+        std::string param_names = addressing[form];
+        if (*own_names != '\0') param_names += std::string(",") + own_names;
+        if (texts.names[form] != nullptr) param_names = texts.names[form];
+        out.push_back(row<Adapter>(varargs[form], names[form], param_names, texts.help[form]));
+        ++form;
+    };
+    (one(Adapters{}), ...);
+    return out;
 }
+
+// Joins the rows of several families, in order.
+std::vector<catalogue_row> join(std::initializer_list<std::vector<catalogue_row>> parts);
 
 // A row whose arrays ReaScript cannot pass: listed with its help, working
 // only through the Lua module and the Python functions.
@@ -74,13 +102,10 @@ std::vector<catalogue_row> lists();
 // nothing and answers null.
 extern "C" KO_EXPORT void* __verarg_empty(void* arglist, int numparms) noexcept;
 
-#define KO_ROW(NS, NAME, RET, TYPES, NAMES, HELP)                  \
-    ko_host::plain_row<ko_host::plain_adapter<&ko_api::NS::NAME>>( \
-        ko_host::untyped(&ko_api::NS::NAME), ko_host::untyped(&__vararg_##NAME), #NAME, RET, TYPES, NAMES, HELP)
-
-#define KO_VALUE_ROW(NS, NAME, RET, TYPES, NAMES, HELP)                                                           \
-    ko_host::value_row<ko_host::value_adapter<&ko_api::NS::NAME>>(ko_host::untyped(&__vararg_##NAME), #NAME, RET, \
-                                                                  TYPES, NAMES, HELP)
+// The row of an operation of one shape only: its parameter names and help
+// as the catalogue publishes them.
+#define KO_ROW(NS, NAME, NAMES, HELP) \
+    ko_host::row<ko_host::plain_adapter<&ko_api::NS::NAME>>(ko_host::untyped(&__vararg_##NAME), #NAME, NAMES, HELP)
 
 #define KO_ARRAY_ROW(NS, NAME, RET, TYPES, NAMES, HELP) ko_host::array_row(#NAME, RET, TYPES, NAMES, HELP)
 
@@ -105,13 +130,3 @@ void* adapt(void** arglist, int numparms) noexcept {
     extern "C" KO_EXPORT void* __vararg_##NAME(void** arglist, int numparms) noexcept {      \
         return ko_host::adapt<ko_host::value_adapter<&ko_api::NS::NAME>>(arglist, numparms); \
     }
-
-// The adapters of the five forms of a family.
-#define KO_FIVE_FORMS(ADAPTER, VERB, PROP)        \
-    ADAPTER(mediaItem, VERB##MediaItem##PROP)     \
-    ADAPTER(mediaItem, VERB##Media##PROP)         \
-    ADAPTER(mediaItem, VERB##SelectedMedia##PROP) \
-    ADAPTER(mediaItem, VERB##TrackMedia##PROP)    \
-    ADAPTER(mediaItem, VERB##SelectedTrackMedia##PROP)
-#define KO_VARARG_FORMS(VERB, PROP) KO_FIVE_FORMS(KO_VARARG, VERB, PROP)
-#define KO_VARARG_VALUE_FORMS(VERB, PROP) KO_FIVE_FORMS(KO_VARARG_VALUE, VERB, PROP)

@@ -90,6 +90,16 @@ bool slots_ok(void** arglist, int numparms, bool double_result) noexcept {
     return ok && (!double_result || arglist[sizeof...(A)] != nullptr);
 }
 
+// A function pointer as the untyped pointer REAPER's registry takes.
+template <class Fn>
+void* untyped(Fn fn) noexcept {
+    static_assert(sizeof(Fn) == sizeof(void*), "function pointers are pointer-sized");
+    void* out = nullptr;
+    static_assert(std::is_trivially_copyable_v<Fn>);
+    __builtin_memcpy(&out, &fn, sizeof out);
+    return out;
+}
+
 template <class F>
 struct signature;
 template <class R, class... A>
@@ -148,6 +158,11 @@ struct plain_adapter<F, std::tuple<A...>> {
     }
     static std::string param_types() { return join_types<A...>(); }
     static std::string return_type() { return type_text<R>::value; }
+    // What a definition declares: an operation that answers a success flag
+    // is declared "void".
+    static std::string definition_return() { return std::is_same_v<R, bool> ? "void" : return_type(); }
+    // The native function registered is the operation itself.
+    static void* native_function() noexcept { return untyped(F); }
 };
 
 // The adapter of a value-returning getter: the operation ends in a pointer
@@ -185,16 +200,8 @@ struct value_adapter<F, std::tuple<L...>> {
     }
     static std::string param_types() { return join_types<L...>(); }
     static std::string return_type() { return type_text<T>::value; }
+    static std::string definition_return() { return return_type(); }
+    static void* native_function() noexcept { return untyped(&native); }
 };
-
-// A function pointer as the untyped pointer REAPER's registry takes.
-template <class Fn>
-void* untyped(Fn fn) noexcept {
-    static_assert(sizeof(Fn) == sizeof(void*), "function pointers are pointer-sized");
-    void* out = nullptr;
-    static_assert(std::is_trivially_copyable_v<Fn>);
-    __builtin_memcpy(&out, &fn, sizeof out);
-    return out;
-}
 
 }  // namespace ko_host
