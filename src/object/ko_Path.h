@@ -16,8 +16,19 @@ public:
     explicit ko_Path(std::string path);
     explicit ko_Path(const char* path) : ko_Path(std::string(path != nullptr ? path : "")) {}
     explicit ko_Path(const nlohmann::json& json);
-    ko_Path(const ko_Path&) = default;
-    ko_Path& operator=(const ko_Path&) = default;
+    // A copy owns its fields: fresh holders with the source's values and
+    // presence, so changing one record never changes the other. Like every
+    // record, a copy has its own handle; assignment keeps the target's.
+    ko_Path(const ko_Path& other) : ko_Path() {
+        for (const key_member& k : keys()) {
+            if (const field& source = other.*k.member) *(this->*k.member) = *source;
+        }
+    }
+    ko_Path& operator=(const ko_Path& other) {
+        ko_Path fresh(other);  // built first: a failure leaves this record as it was
+        for (const key_member& k : keys()) (this->*k.member).swap(fresh.*k.member);
+        return *this;
+    }
     ~ko_Path() = default;
 
     // 0 when the fields were filled, 30 when the path does not exist.

@@ -4,6 +4,8 @@
 #include <lua.hpp>
 
 #include <fstream>
+#include <functional>
+#include <optional>
 
 #include "api/media_item.h"
 #include "host_fixture.h"
@@ -94,6 +96,48 @@ TEST_F(PathRecord, KeyedInterfaceIsTheBases) {
     ko_Path copy(record);
     EXPECT_EQ(copy.handle, reinterpret_cast<std::uint64_t>(&copy));
     EXPECT_NE(copy.handle, record.handle);
+}
+
+// A copy, made by construction or by assignment over a record with values of
+// its own, owns its fields: changing either record leaves the other as it was.
+TEST_F(PathRecord, CopiesOwnTheirFields) {
+    nlohmann::json values = ko_Path(root_ + "/Music.d/take.01.wav").to_json();
+    values.erase("Extension");  // one field absent, so presence is copied too
+    const std::string other = root_ + "/Music.d/noext";
+    const std::pair<const char*, std::function<void(const ko_Path&, std::optional<ko_Path>&)>> ways[] = {
+        {"constructed", [](const ko_Path& from, std::optional<ko_Path>& to) { to.emplace(from); }},
+        {"assigned",
+         [&other](const ko_Path& from, std::optional<ko_Path>& to) {
+             to.emplace(other);
+             const std::uint64_t handle = to->handle;
+             *to = from;
+             EXPECT_EQ(to->handle, handle);  // the target keeps its handle
+         }},
+    };
+    for (const auto& [way, make] : ways) {
+        for (const bool change_copy : {true, false}) {
+            const std::string label = std::string(way) + (change_copy ? ", copy changed" : ", original changed");
+            ko_Path original(values);
+            std::optional<ko_Path> copy;
+            make(original, copy);
+            EXPECT_EQ(copy->handle, reinterpret_cast<std::uint64_t>(&*copy)) << label;
+            EXPECT_EQ(copy->to_json(), values) << label;
+
+            ko_Path& changed = change_copy ? *copy : original;
+            ko_Path& kept = change_copy ? original : *copy;
+            for (const auto& [key, holder] : changed.fields()) {
+                holder->value = "changed";
+                holder->is_set = !holder->is_set;
+            }
+            EXPECT_EQ(changed.to_json(), (nlohmann::json{{"Extension", {{"string", "changed"}}}})) << label;
+            EXPECT_EQ(kept.to_json(), values) << label;
+        }
+    }
+
+    ko_Path self(values);
+    const ko_Path& same = self;
+    self = same;
+    EXPECT_EQ(self.to_json(), values);
 }
 
 TEST_F(PathRecord, JsonBothWays) {
