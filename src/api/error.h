@@ -25,6 +25,7 @@ enum ko_errorCode : int {
     FILE_SKIPPED = 42,
 };
 
+// The class name is spelt as published: it is part of the exported interface.
 class KO_EXPORT CommonExeption : public std::exception {
 public:
     explicit CommonExeption(int code) noexcept : errorCode(code) {}

@@ -64,6 +64,7 @@ KO_EXPORT bool GetSourceName(MediaItem* item, int takeIndex, bool withoutExtensi
 
 }  // namespace ko_api::mediaItem
 
+// The namespace is spelt as published: its functions are exported under it.
 namespace ko_api::cursol {
 
 // The play position while the transport runs, the edit cursor otherwise.

@@ -44,6 +44,13 @@ bool count_track_types(MediaTrack* track, const char* mediaType, int* allCountOu
         [&](int i) { return GetTrackMediaItem(track, i); });
 }
 
+// A take's channel modes: 0 normal and 1 reversed stereo play the source's
+// channels; 2 (downmix), 3 (left), 4 (right) and the single channels up to
+// 66 play one; from 67 on a mode plays a pair of channels.
+constexpr double k_last_stereo_mode = 1.0;
+constexpr double k_first_one_channel_mode = 2.0;
+constexpr double k_first_pair_mode = 67.0;
+
 PCM_source* source_of(MediaItem_Take* take) {
     PCM_source* source = GetMediaItemTake_Source(take);
     ko_error::require(source != nullptr, ko_error::SOURCE_NOT_FOUND);
@@ -115,9 +122,9 @@ bool GetMediaItemNumChannels(MediaItem* item, int* out) noexcept {
         const int channels = GetMediaSourceNumChannels(source);
         if (channels == 1) {
             put(out, 1);
-        } else if (mode <= 1.0) {
+        } else if (mode <= k_last_stereo_mode) {
             put(out, channels);
-        } else if (mode >= 2.0 && mode < 67.0) {
+        } else if (mode >= k_first_one_channel_mode && mode < k_first_pair_mode) {
             put(out, 1);
         } else {
             put(out, 2);

@@ -65,6 +65,7 @@ int REAPERAPI_LoadAPI(void* (*getAPI)(const char*)) noexcept {
     return missing;
 }
 
+// Spelt as published: the name is exported.
 void roadApi() noexcept {
     for (api_define& record : api_define_list) {
         try {

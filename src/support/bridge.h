@@ -6,8 +6,13 @@
 #include <cstddef>
 #include <string>
 
-#include "api/error.h"
 #include "support/export.h"
+
+// The error codes' type, declared here without its values: the codes belong
+// to the operations.
+namespace ko_error {
+enum ko_errorCode : int;
+}
 
 namespace Bridge_IF {
 

@@ -66,8 +66,12 @@ double to_dB(double factor) {
     return 20.0 * std::log10(factor);
 }
 
+// ln(10) / 20, to the nine decimals the volume setters have always used:
+// exp(dB x this) is the amplitude factor of a level in decibels.
+constexpr double k_dB_to_exponent = 0.115129254;
+
 double to_reaper_volume(double dB) {
-    return std::exp(dB * 0.115129254);
+    return std::exp(dB * k_dB_to_exponent);
 }
 
 bool match_intail(const std::string& text, const std::string& tail) {

@@ -40,8 +40,9 @@ function t.fresh(tracks)
 end
 
 local files = {}
--- A generated tone file, made once per run: kind "stereo", "mono", "mp3",
--- "flac", "long" (4 s stereo).
+-- A generated tone file, made once per run, of one of seven kinds: "stereo",
+-- "mono", "mp3", "flac" (1 s each), "long" (4 s), "short" (2 s), "three"
+-- (3 s), the last three stereo.
 function t.file(kind)
   kind = kind or "stereo"
   if files[kind] then return files[kind] end
