@@ -1,31 +1,49 @@
-// The five addressing forms. Only the Item form of a family does the work;
-// the other four find the item (by project index, selected index, track and
-// index in track, selected track and index in track) and hand it to the Item
-// form, which checks it and reports its own failures. The track forms test
-// their track first and report TRACK_NOT_FOUND themselves. A project pointer
-// that names no live project is PROJECT_NOT_FOUND before any lookup.
+// The five addressing forms. A family's work is one function that takes a
+// live item; each form finds the item (by handle, by project index, selected
+// index, track and index in track, selected track and index in track) and
+// hands it to the work. A handle given by the caller is checked with the
+// host; a handle the host has just returned for an index is live whenever it
+// is not null. The track forms report a missing track as TRACK_NOT_FOUND
+// before any item lookup; a project pointer that names no live project is
+// PROJECT_NOT_FOUND before any lookup at all.
 #pragma once
 
 #include "api/discipline.h"
 
 namespace ko_api::address {
 
+// Item: the caller's handle, checked.
+template <class R, class Work>
+R item_form(MediaItem* item, Work work) noexcept {
+    return ko_error::guarded(R{}, [&]() -> result<R> {
+        KO_REQUIRE(ValidatePtr(item, "MediaItem*"), ITEM_NOT_FOUND);
+        return work(item);
+    });
+}
+
 // Media and Selected Media: the item is the Lookup (the address of the bound
 // GetMediaItem or GetSelectedMediaItem) of an index in the project.
-template <auto* Lookup, auto ItemOp, class... A>
-auto by_index(ReaProject* projID, int index, A... args) noexcept {
-    using R = decltype(ItemOp(nullptr, args...));
-    return ko_error::guarded(R{}, [&] { return ItemOp((*Lookup)(valid_project(projID), index), args...); });
+template <auto* Lookup, class R, class Work>
+R index_form(ReaProject* projID, int index, Work work) noexcept {
+    return ko_error::guarded(R{}, [&]() -> result<R> {
+        KO_CHECK(check_project(projID));
+        MediaItem* item = (*Lookup)(projID, index);
+        KO_REQUIRE(item != nullptr, ITEM_NOT_FOUND);
+        return work(item);
+    });
 }
 
 // Track Media and Selected Track Media: the track is the Lookup (GetTrack or
-// GetSelectedTrack) of an index, checked, then the item is found in it.
-template <auto* Lookup, auto ItemOp, class... A>
-auto by_track(ReaProject* projID, int trackIndex, int trackItemID, A... args) noexcept {
-    using R = decltype(ItemOp(nullptr, args...));
-    return ko_error::guarded(R{}, [&] {
-        MediaTrack* track = valid_track((*Lookup)(valid_project(projID), trackIndex));
-        return ItemOp(GetTrackMediaItem(track, trackItemID), args...);
+// GetSelectedTrack) of an index, then the item is found in it.
+template <auto* Lookup, class R, class Work>
+R track_form(ReaProject* projID, int trackIndex, int trackItemID, Work work) noexcept {
+    return ko_error::guarded(R{}, [&]() -> result<R> {
+        KO_CHECK(check_project(projID));
+        MediaTrack* track = (*Lookup)(projID, trackIndex);
+        KO_REQUIRE(track != nullptr, TRACK_NOT_FOUND);
+        MediaItem* item = GetTrackMediaItem(track, trackItemID);
+        KO_REQUIRE(item != nullptr, ITEM_NOT_FOUND);
+        return work(item);
     });
 }
 

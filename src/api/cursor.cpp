@@ -31,59 +31,68 @@ double end_base(ReaProject* projID) {
 }
 }  // namespace
 
-double place_at(ReaProject* projID, int startEndType, double seconds) {
-    if (startEndType == 0) {
-        SetEditCurPos2(projID, seconds, true, true);
-        return seconds;
-    }
-    const double before = GetCursorPositionEx(projID);
-    const double time = end_base(projID) + seconds;
-    if (!std::isfinite(time)) {
-        SetEditCurPos2(projID, before, false, false);
-        ko_error::fail(ko_error::SET_VALUE_FAILED);
+failure place_at(ReaProject* projID, int startEndType, double seconds, double* timeOut) {
+    double time = seconds;
+    if (startEndType != 0) {
+        const double before = GetCursorPositionEx(projID);
+        time = end_base(projID) + seconds;
+        if (!std::isfinite(time)) {
+            SetEditCurPos2(projID, before, false, false);
+            return failed(ko_error::SET_VALUE_FAILED);
+        }
     }
     SetEditCurPos2(projID, time, true, true);
-    return time;
+    put(timeOut, time);
+    return no_failure;
 }
 
-double frame_seconds(ReaProject* projID, int setFrame, double* rateOut) {
+failure frame_seconds(ReaProject* projID, int setFrame, double* secondsOut, double* rateOut) {
     const double rate = frame_rate(projID);
     const double seconds = setFrame / rate;
     // a project without a frame rate gives no time for a frame
-    require_finite(seconds);
-    if (rateOut != nullptr) *rateOut = rate;
-    return seconds;
+    KO_CHECK(check_finite(seconds));
+    put(secondsOut, seconds);
+    put(rateOut, rate);
+    return no_failure;
 }
 
-void place(ReaProject* projID, int startEndType, double setPos) {
-    require_position(setPos);
-    place_at(projID, startEndType, setPos);
+failure place(ReaProject* projID, int startEndType, double setPos) {
+    KO_CHECK(check_position(setPos));
+    return place_at(projID, startEndType, setPos, nullptr);
 }
 
-int place_frame(ReaProject* projID, int startEndType, int setFrame) {
+failure place_frame(ReaProject* projID, int startEndType, int setFrame, int* frameOut) {
+    double seconds = 0.0;
     double rate = 0.0;
-    const double seconds = frame_seconds(projID, setFrame, &rate);
-    const double time = place_at(projID, startEndType, seconds);
-    return startEndType == 0 ? setFrame : seconds_to_frame(time, rate);
+    KO_CHECK(frame_seconds(projID, setFrame, &seconds, &rate));
+    double time = 0.0;
+    KO_CHECK(place_at(projID, startEndType, seconds, &time));
+    put(frameOut, startEndType == 0 ? setFrame : seconds_to_frame(time, rate));
+    return no_failure;
 }
 
 bool GetPlayCursorPosition(ReaProject* projID, double* posOut) noexcept {
-    return ko_error::guarded(false, [&] {
-        put(posOut, position_now(valid_project(projID)));
+    return ko_error::guarded(false, [&]() -> result<bool> {
+        KO_CHECK(check_project(projID));
+        put(posOut, position_now(projID));
         return true;
     });
 }
 
 bool SetPlayCursorPosition(ReaProject* projID, int startEndType, double setPos, double* posOut) noexcept {
-    return ko_error::guarded(false, [&] {
-        place(valid_project(projID), startEndType, setPos);
+    return ko_error::guarded(false, [&]() -> result<bool> {
+        KO_CHECK(check_project(projID));
+        KO_CHECK(place(projID, startEndType, setPos));
         return GetPlayCursorPosition(projID, posOut);
     });
 }
 
 bool SetPlayCursorPositionFrame(ReaProject* projID, int startEndType, int setFrame, int* posFrameOut) noexcept {
-    return ko_error::guarded(false, [&] {
-        put(posFrameOut, place_frame(valid_project(projID), startEndType, setFrame));
+    return ko_error::guarded(false, [&]() -> result<bool> {
+        KO_CHECK(check_project(projID));
+        int frame = 0;
+        KO_CHECK(place_frame(projID, startEndType, setFrame, &frame));
+        put(posFrameOut, frame);
         return true;
     });
 }

@@ -21,7 +21,7 @@ doomed on_its_track(MediaItem* item) {
 // What the host refuses stays; what it deleted is gone, and a refusal is
 // reported once the whole scope has been tried.
 template <class Count, class At>
-bool delete_scope(Count count, At at) {
+result<bool> delete_scope(Count count, At at) {
     const int n = count();
     if (n <= 0) return true;
     std::vector<doomed> scope;
@@ -32,51 +32,54 @@ bool delete_scope(Count count, At at) {
         if (!DeleteTrackMediaItem(entry->track, entry->item)) ++refused;
     }
     if (refused < n) UpdateArrange();
-    ko_error::require(refused == 0, ko_error::DELETE_ITEM_FAILED);
+    KO_REQUIRE(refused == 0, DELETE_ITEM_FAILED);
     return true;
 }
 
-bool delete_track_scope(MediaTrack* track) {
-    valid_track(track);
-    return delete_scope([&] { return CountTrackMediaItems(track); },
-                        [&](int i) {
-                            return doomed{track, GetTrackMediaItem(track, i)};
-                        });
+// The scope of a track found by index (Lookup is the address of the bound
+// GetTrack or GetSelectedTrack).
+template <auto* Lookup>
+bool delete_track_scope(ReaProject* projID, int index) noexcept {
+    return ko_error::guarded(false, [&]() -> result<bool> {
+        KO_CHECK(check_project(projID));
+        MediaTrack* track = (*Lookup)(projID, index);
+        KO_REQUIRE(track != nullptr, TRACK_NOT_FOUND);
+        return delete_scope([&] { return CountTrackMediaItems(track); },
+                            [&](int i) {
+                                return doomed{track, GetTrackMediaItem(track, i)};
+                            });
+    });
 }
 }  // namespace
 
-bool DeleteMediaItem(MediaItem* item) noexcept {
-    return ko_error::guarded(false, [&] {
-        valid_item(item);
-        ko_error::require(DeleteTrackMediaItem(GetMediaItem_Track(item), item), ko_error::DELETE_ITEM_FAILED);
-        UpdateArrange();
-        return true;
-    });
+result<bool> work::Delete(MediaItem* item) {
+    KO_REQUIRE(DeleteTrackMediaItem(GetMediaItem_Track(item), item), DELETE_ITEM_FAILED);
+    UpdateArrange();
+    return true;
 }
 
 bool DeleteAllMedia(ReaProject* projID) noexcept {
-    return ko_error::guarded(false, [&] {
-        valid_project(projID);
+    return ko_error::guarded(false, [&]() -> result<bool> {
+        KO_CHECK(check_project(projID));
         return delete_scope([&] { return CountMediaItems(projID); },
                             [&](int i) { return on_its_track(GetMediaItem(projID, i)); });
     });
 }
 
 bool DeleteAllSelectedMedia(ReaProject* projID) noexcept {
-    return ko_error::guarded(false, [&] {
-        valid_project(projID);
+    return ko_error::guarded(false, [&]() -> result<bool> {
+        KO_CHECK(check_project(projID));
         return delete_scope([&] { return CountSelectedMediaItems(projID); },
                             [&](int i) { return on_its_track(GetSelectedMediaItem(projID, i)); });
     });
 }
 
 bool DeleteAllTrackMedia(ReaProject* projID, int trackID) noexcept {
-    return ko_error::guarded(false, [&] { return delete_track_scope(GetTrack(valid_project(projID), trackID)); });
+    return delete_track_scope<&GetTrack>(projID, trackID);
 }
 
 bool DeleteAllSelectedTrackMedia(ReaProject* projID, int selectTrackID) noexcept {
-    return ko_error::guarded(
-        false, [&] { return delete_track_scope(GetSelectedTrack(valid_project(projID), selectTrackID)); });
+    return delete_track_scope<&GetSelectedTrack>(projID, selectTrackID);
 }
 
 }  // namespace ko_api::mediaItem

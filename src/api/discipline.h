@@ -13,20 +13,42 @@
 
 namespace ko_error {
 
-// Throws the code to the operation's handler.
-[[noreturn]] inline void fail(ko_errorCode code) {
-    throw CommonExeption(code);
+// The code of a failed check, carried back to the operation's handler as a
+// value: failing is as cheap as succeeding. A code of 0 is no failure.
+struct failure {
+    ko_errorCode code;
+};
+constexpr failure failed(ko_errorCode code) noexcept {
+    return {code};
 }
+constexpr failure no_failure{};
 
-inline void require(bool ok, ko_errorCode code) {
-    if (!ok) fail(code);
-}
+// What the work of an operation hands back: its result, or the failure that
+// ended it.
+template <class R>
+class result {
+public:
+    result(R value) noexcept : value_(value) {}              // NOLINT: a result is its value
+    result(failure f) noexcept : value_{}, code_(f.code) {}  // NOLINT: or its failure
+    bool ok() const noexcept { return code_ == 0; }
+    R value() const noexcept { return value_; }
+    int code() const noexcept { return static_cast<int>(code_); }
+    failure error() const noexcept { return {code_}; }
 
-// The guarded block and its handlers, without clearing first.
+private:
+    R value_;
+    ko_errorCode code_{};
+};
+
+// The guarded block and its handlers, without clearing first: a failure
+// stores its code and gives the neutral value; an exception (which only
+// what should never happen throws) is caught here and never leaves.
 template <class R, class Work>
 R handled(R neutral, Work&& work) noexcept {
     try {
-        return std::forward<Work>(work)();
+        const result<R> out = std::forward<Work>(work)();
+        if (out.ok()) return out.value();
+        Bridge_IF::set_errorCode(out.code());
     } catch (const CommonExeption& e) {
         Bridge_IF::set_errorCode(e.errorCode);
     } catch (...) {
@@ -44,25 +66,31 @@ R guarded(R neutral, Work&& work) noexcept {
 
 }  // namespace ko_error
 
+// Inside an operation's work: ends it with CODE when COND does not hold.
+#define KO_REQUIRE(COND, CODE)                                    \
+    do {                                                          \
+        if (!(COND)) return ::ko_error::failed(::ko_error::CODE); \
+    } while (false)
+
+// Inside an operation's work: ends it with the failure a step reports.
+#define KO_CHECK(STEP)                               \
+    do {                                             \
+        const ::ko_error::failure ko_step_ = (STEP); \
+        if (ko_step_.code != 0) return ko_step_;     \
+    } while (false)
+
 namespace ko_api {
 
-// Handle checks shared by every family.
+using ko_error::failed;
+using ko_error::failure;
+using ko_error::no_failure;
+using ko_error::result;
 
 // A null project means the active one; any other pointer must name a live
 // project, so a closed tab's pointer never reaches the host.
-inline ReaProject* valid_project(ReaProject* project) {
-    if (project != nullptr) ko_error::require(ValidatePtr(project, "ReaProject*"), ko_error::PROJECT_NOT_FOUND);
-    return project;
-}
-
-inline MediaItem* valid_item(MediaItem* item) {
-    ko_error::require(ValidatePtr(item, "MediaItem*"), ko_error::ITEM_NOT_FOUND);
-    return item;
-}
-
-inline MediaTrack* valid_track(MediaTrack* track) {
-    ko_error::require(ValidatePtr(track, "MediaTrack*"), ko_error::TRACK_NOT_FOUND);
-    return track;
+inline failure check_project(ReaProject* project) {
+    if (project != nullptr && !ValidatePtr(project, "ReaProject*")) return failed(ko_error::PROJECT_NOT_FOUND);
+    return no_failure;
 }
 
 // Native callers may pass null where text or a place to write is expected:
@@ -87,28 +115,28 @@ inline int to_int(double value) {
 
 // Values checked before they are written, so that no project ever holds a
 // value that is not a number or is infinite.
-inline void require_finite(double value) {
-    ko_error::require(std::isfinite(value), ko_error::SET_VALUE_FAILED);
+inline failure check_finite(double value) {
+    return std::isfinite(value) ? no_failure : failed(ko_error::SET_VALUE_FAILED);
 }
 
 // A position: not-a-number and minus infinity are no place at all
 // (NEGATIVE_POSITION); plus infinity is refused as a value.
-inline void require_position(double position) {
-    ko_error::require(!std::isnan(position) && position != -INFINITY, ko_error::NEGATIVE_POSITION);
-    require_finite(position);
+inline failure check_position(double position) {
+    if (std::isnan(position) || position == -INFINITY) return failed(ko_error::NEGATIVE_POSITION);
+    return check_finite(position);
 }
 
 // A start: a position at zero or after it.
-inline void require_start(double start) {
-    ko_error::require(start >= 0.0, ko_error::NEGATIVE_POSITION);
-    require_finite(start);
+inline failure check_start(double start) {
+    if (!(start >= 0.0)) return failed(ko_error::NEGATIVE_POSITION);
+    return check_finite(start);
 }
 
 // Writes that undo themselves. Each write reads the value it replaces first;
-// a refused write fails with SET_VALUE_FAILED, and unless commit() was
-// reached every write already made is put back, last first, when the object
-// goes out of scope. So a setter that writes several values either writes
-// them all or leaves the item as it found it.
+// a refused write is SET_VALUE_FAILED, and unless commit() was reached every
+// write already made is put back, last first, when the object goes out of
+// scope. So a setter that writes several values either writes them all or
+// leaves the item as it found it.
 class staged_writes {
 public:
     staged_writes() = default;
@@ -126,18 +154,20 @@ public:
         }
     }
 
-    void item(MediaItem* item, const char* name, double value) {
-        require_room();
+    failure item(MediaItem* item, const char* name, double value) {
+        if (count_ == capacity) return failed(ko_error::UNEXPECTED_ERROR);
         const double previous = GetMediaItemInfo_Value(item, name);
-        ko_error::require(SetMediaItemInfo_Value(item, name, value), ko_error::SET_VALUE_FAILED);
-        remember({item, nullptr, name, previous});
+        if (!SetMediaItemInfo_Value(item, name, value)) return failed(ko_error::SET_VALUE_FAILED);
+        done_[count_++] = {item, nullptr, name, previous};
+        return no_failure;
     }
 
-    void take(MediaItem_Take* take, const char* name, double value) {
-        require_room();
+    failure take(MediaItem_Take* take, const char* name, double value) {
+        if (count_ == capacity) return failed(ko_error::UNEXPECTED_ERROR);
         const double previous = GetMediaItemTakeInfo_Value(take, name);
-        ko_error::require(SetMediaItemTakeInfo_Value(take, name, value), ko_error::SET_VALUE_FAILED);
-        remember({nullptr, take, name, previous});
+        if (!SetMediaItemTakeInfo_Value(take, name, value)) return failed(ko_error::SET_VALUE_FAILED);
+        done_[count_++] = {nullptr, take, name, previous};
+        return no_failure;
     }
 
     void commit() noexcept { committed_ = true; }
@@ -151,20 +181,9 @@ private:
     };
     static constexpr std::size_t capacity = 8;
 
-    void require_room() const {
-        if (count_ == capacity) ko_error::fail(ko_error::UNEXPECTED_ERROR);
-    }
-    void remember(const entry& e) { done_[count_++] = e; }
-
     entry done_[capacity] = {};
     std::size_t count_ = 0;
     bool committed_ = false;
 };
-
-inline MediaItem_Take* active_take(MediaItem* item) {
-    MediaItem_Take* take = GetActiveTake(item);
-    ko_error::require(take != nullptr, ko_error::TAKE_NOT_FOUND);
-    return take;
-}
 
 }  // namespace ko_api

@@ -5,35 +5,30 @@
 
 namespace ko_api::mediaItem {
 
-bool GetMediaItemFade(MediaItem* item, int* inTypeOut, double* inLenOut, int* outTypeOut, double* outLenOut) noexcept {
-    return ko_error::guarded(false, [&] {
-        valid_item(item);
-        const double in_length = ko_utility::round(GetMediaItemInfo_Value(item, "D_FADEINLEN"), 2);
-        const double out_length = ko_utility::round(GetMediaItemInfo_Value(item, "D_FADEOUTLEN"), 2);
-        const double in_shape = GetMediaItemInfo_Value(item, "C_FADEINSHAPE");
-        const double out_shape = GetMediaItemInfo_Value(item, "C_FADEOUTSHAPE");
-        put(inLenOut, in_length);
-        put(outLenOut, out_length);
-        put(inTypeOut, to_int(in_shape));
-        put(outTypeOut, to_int(out_shape));
-        return true;
-    });
+result<bool> work::GetFade(MediaItem* item, int* inTypeOut, double* inLenOut, int* outTypeOut, double* outLenOut) {
+    const double in_length = ko_utility::round(GetMediaItemInfo_Value(item, "D_FADEINLEN"), 2);
+    const double out_length = ko_utility::round(GetMediaItemInfo_Value(item, "D_FADEOUTLEN"), 2);
+    const double in_shape = GetMediaItemInfo_Value(item, "C_FADEINSHAPE");
+    const double out_shape = GetMediaItemInfo_Value(item, "C_FADEOUTSHAPE");
+    put(inLenOut, in_length);
+    put(outLenOut, out_length);
+    put(inTypeOut, to_int(in_shape));
+    put(outTypeOut, to_int(out_shape));
+    return true;
 }
 
-bool SetMediaItemFade(MediaItem* item, int inType, double inLen, int outType, double outLen) noexcept {
-    return ko_error::guarded(false, [&] {
-        valid_item(item);
-        require_finite(inLen);
-        require_finite(outLen);
-        staged_writes writes;
-        writes.item(item, "C_FADEINSHAPE", inType);
-        writes.item(item, "C_FADEOUTSHAPE", outType);
-        writes.item(item, "D_FADEINLEN", inLen);
-        writes.item(item, "D_FADEOUTLEN", outLen);
-        writes.commit();
-        UpdateArrange();
-        return true;
-    });
+// The four values are written all or none.
+result<bool> work::SetFade(MediaItem* item, int inType, double inLen, int outType, double outLen) {
+    KO_CHECK(check_finite(inLen));
+    KO_CHECK(check_finite(outLen));
+    staged_writes writes;
+    KO_CHECK(writes.item(item, "C_FADEINSHAPE", inType));
+    KO_CHECK(writes.item(item, "C_FADEOUTSHAPE", outType));
+    KO_CHECK(writes.item(item, "D_FADEINLEN", inLen));
+    KO_CHECK(writes.item(item, "D_FADEOUTLEN", outLen));
+    writes.commit();
+    UpdateArrange();
+    return true;
 }
 
 }  // namespace ko_api::mediaItem

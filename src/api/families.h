@@ -4,7 +4,9 @@
 // hand it to the Item form, the five script adapters and the family's
 // catalogue rows, whose parameter types are derived from the signature and
 // whose parameter names are the addressing form's followed by the family's
-// own. A family's file defines its Item forms and lists its help texts.
+// own. A family's file defines its work, ko_api::mediaItem::work::VERB PROP:
+// what the operations do to an item already found live, returning the result
+// or the failure that ended it; and it lists the family's help texts.
 //
 // X(R, VERB, PROP, SHAPE, N, PARAMS): the operations VERB + form + PROP
 // return R and take, after the addressing parameters, the N (type, name)
@@ -15,6 +17,7 @@
 
 #include <vector>
 
+#include "api/discipline.h"
 #include "host/catalogue.h"
 #include "host/reaper_types.h"
 #include "support/export.h"
@@ -91,6 +94,9 @@
                                        int trackItemID KO_PARAMS(N, PARAMS)) noexcept;                         \
     KO_EXPORT R VERB##SelectedTrackMedia##PROP(ReaProject* projID, int selectTrackID,                          \
                                                int trackItemID KO_PARAMS(N, PARAMS)) noexcept;                 \
+    namespace work {                                                                                           \
+    result<R> VERB##PROP(MediaItem* item KO_PARAMS(N, PARAMS));                                                \
+    }                                                                                                          \
     }                                                                                                          \
     namespace ko_host::family {                                                                                \
     /* The family's five catalogue rows, in form order, with its texts. */                                     \

@@ -53,40 +53,44 @@ MediaItem* named(MediaItem* item, const char* path) {
     return item;
 }
 
-// Makes a project the host's active tab while it lives, and the tab that was
-// active before active again when it goes. A refused switch changes nothing
-// and fails with SET_VALUE_FAILED.
+// Makes a project the host's active tab for as long as it lives, and the
+// tab that was active before active again when it goes. A refused switch
+// changes nothing and is SET_VALUE_FAILED.
 class active_tab {
 public:
-    explicit active_tab(ReaProject* project) {
-        ReaProject* current = EnumProjects(-1, nullptr, 0);
-        if (project == nullptr || project == current) return;
-        SelectProjectInstance(project);
-        ko_error::require(EnumProjects(-1, nullptr, 0) == project, ko_error::SET_VALUE_FAILED);
-        previous_ = current;
-    }
+    active_tab() = default;
+    active_tab(const active_tab&) = delete;
+    active_tab& operator=(const active_tab&) = delete;
     ~active_tab() {
         if (previous_ != nullptr) SelectProjectInstance(previous_);
     }
-    active_tab(const active_tab&) = delete;
-    active_tab& operator=(const active_tab&) = delete;
+
+    failure enter(ReaProject* project) {
+        ReaProject* current = EnumProjects(-1, nullptr, 0);
+        if (project == nullptr || project == current) return no_failure;
+        SelectProjectInstance(project);
+        if (EnumProjects(-1, nullptr, 0) != project) return failed(ko_error::SET_VALUE_FAILED);
+        previous_ = current;
+        return no_failure;
+    }
 
 private:
     ReaProject* previous_ = nullptr;
 };
 
 // check_place runs before anything changes and refuses a position that gives
-// no place; place_cursor then moves the cursor.
+// no place; place_cursor then moves the cursor. Both answer a failure.
 template <class CheckPlace, class PlaceCursor>
 MediaItem* insert_on_track(MediaTrack* track, const char* filePath, CheckPlace check_place, PlaceCursor place_cursor) {
-    return ko_error::guarded<MediaItem*>(nullptr, [&] {
-        valid_track(track);
+    return ko_error::guarded<MediaItem*>(nullptr, [&]() -> result<MediaItem*> {
+        KO_REQUIRE(ValidatePtr(track, "MediaTrack*"), TRACK_NOT_FOUND);
         const char* path = text(filePath);
         ReaProject* project = project_of(track);
-        check_place(project);
-        const active_tab tab(project);
+        KO_CHECK(check_place(project));
+        active_tab tab;
+        KO_CHECK(tab.enter(project));
         const double cursor = GetCursorPositionEx(project);
-        place_cursor(project);
+        KO_CHECK(place_cursor(project));
 
         const int count = CountSelectedTracks(project);
         std::vector<MediaTrack*> selected_tracks;
@@ -106,9 +110,11 @@ MediaItem* insert_on_track(MediaTrack* track, const char* filePath, CheckPlace c
 }  // namespace
 
 MediaItem* InsertMediaOutItem(ReaProject* projID, const char* filePath) noexcept {
-    return ko_error::guarded<MediaItem*>(nullptr, [&] {
+    return ko_error::guarded<MediaItem*>(nullptr, [&]() -> result<MediaItem*> {
+        KO_CHECK(check_project(projID));
         const char* path = text(filePath);
-        const active_tab tab(valid_project(projID));
+        active_tab tab;
+        KO_CHECK(tab.enter(projID));
         return named(insert_keeping_selection(projID, path), path);
     });
 }
@@ -116,14 +122,15 @@ MediaItem* InsertMediaOutItem(ReaProject* projID, const char* filePath) noexcept
 MediaItem* InsertMediaTrackItemSecond(MediaTrack* track, const char* filePath, int startEndType,
                                       double setSecond) noexcept {
     return insert_on_track(
-        track, filePath, [&](ReaProject*) { require_position(setSecond); },
-        [&](ReaProject* project) { cursol::place(project, startEndType, setSecond); });
+        track, filePath, [&](ReaProject*) { return check_position(setSecond); },
+        [&](ReaProject* project) { return cursol::place(project, startEndType, setSecond); });
 }
 
 MediaItem* InsertMediaTrackItemFrame(MediaTrack* track, const char* filePath, int startEndType, int setFrame) noexcept {
     return insert_on_track(
-        track, filePath, [&](ReaProject* project) { cursol::frame_seconds(project, setFrame, nullptr); },
-        [&](ReaProject* project) { cursol::place_frame(project, startEndType, setFrame); });
+        track, filePath,
+        [&](ReaProject* project) { return cursol::frame_seconds(project, setFrame, nullptr, nullptr); },
+        [&](ReaProject* project) { return cursol::place_frame(project, startEndType, setFrame, nullptr); });
 }
 
 namespace {
@@ -132,8 +139,10 @@ namespace {
 template <auto* Lookup, auto TrackForm, class Position>
 MediaItem* on_track_at(ReaProject* projID, int index, const char* filePath, int startEndType,
                        Position position) noexcept {
-    return ko_error::guarded<MediaItem*>(
-        nullptr, [&] { return TrackForm((*Lookup)(valid_project(projID), index), filePath, startEndType, position); });
+    return ko_error::guarded<MediaItem*>(nullptr, [&]() -> result<MediaItem*> {
+        KO_CHECK(check_project(projID));
+        return TrackForm((*Lookup)(projID, index), filePath, startEndType, position);
+    });
 }
 }  // namespace
 
@@ -180,8 +189,9 @@ std::string GetSourceName(MediaItem* item, int takeIndex, bool withoutExtension)
 }
 
 bool GetSourceName(MediaItem* item, int takeIndex, bool withoutExtension, char* buf, int bufSize) noexcept {
-    return ko_error::guarded(false, [&] {
-        const std::string name = source_name(valid_item(item), takeIndex, withoutExtension);
+    return ko_error::guarded(false, [&]() -> result<bool> {
+        KO_REQUIRE(ValidatePtr(item, "MediaItem*"), ITEM_NOT_FOUND);
+        const std::string name = source_name(item, takeIndex, withoutExtension);
         ko_utility::strcpy(buf, bufSize, name);
         return true;
     });

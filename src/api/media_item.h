@@ -76,17 +76,19 @@ KO_EXPORT bool SetPlayCursorPositionFrame(ReaProject* projID, int startEndType, 
                                           int* posFrameOut) noexcept;
 
 // The cursor placement the operations above and the insertions share. Each
-// fails with its code before moving anything, or puts the cursor back.
+// fails before moving anything, or puts the cursor back.
 // A position from the start (startEndType 0) or the end; not-a-number and
 // infinities are refused.
-void place(ReaProject* projID, int startEndType, double setPos);
-// A frame at the project's rate; answers the frame the cursor now stands on.
-int place_frame(ReaProject* projID, int startEndType, int setFrame);
+ko_error::failure place(ReaProject* projID, int startEndType, double setPos);
+// A frame at the project's frame rate; frameOut receives the frame the
+// cursor now stands on.
+ko_error::failure place_frame(ReaProject* projID, int startEndType, int setFrame, int* frameOut);
 // The time of a frame at a project's frame rate, refused when the rate gives
-// no finite time; the rate is written to rateOut when it is not null.
-double frame_seconds(ReaProject* projID, int setFrame, double* rateOut);
-// The cursor placed at seconds from the start or the end; answers the time.
-double place_at(ReaProject* projID, int startEndType, double seconds);
+// no finite time; the rate is written to rateOut.
+ko_error::failure frame_seconds(ReaProject* projID, int setFrame, double* secondsOut, double* rateOut);
+// The cursor placed at seconds from the start or the end; timeOut receives
+// the time.
+ko_error::failure place_at(ReaProject* projID, int startEndType, double seconds, double* timeOut);
 
 }  // namespace ko_api::cursol
 

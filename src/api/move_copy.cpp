@@ -6,9 +6,9 @@
 namespace ko_api::mediaItem {
 
 namespace {
-// A track of the item's own project, by index.
+// A track of the item's own project, by index; null when there is none.
 MediaTrack* destination(MediaItem* item, int trackID) {
-    return valid_track(GetTrack(GetItemProjectContext(item), trackID));
+    return GetTrack(GetItemProjectContext(item), trackID);
 }
 
 // The copy under construction: removed again from its track, with what it
@@ -29,84 +29,82 @@ private:
     MediaItem* item_;
 };
 
-void set_item(MediaItem* item, const char* name, double value) {
-    ko_error::require(SetMediaItemInfo_Value(item, name, value), ko_error::SET_VALUE_FAILED);
+failure set_item(MediaItem* item, const char* name, double value) {
+    return SetMediaItemInfo_Value(item, name, value) ? no_failure : failed(ko_error::SET_VALUE_FAILED);
 }
 
-void set_take(MediaItem_Take* take, const char* name, double value) {
-    ko_error::require(SetMediaItemTakeInfo_Value(take, name, value), ko_error::SET_VALUE_FAILED);
+failure set_take(MediaItem_Take* take, const char* name, double value) {
+    return SetMediaItemTakeInfo_Value(take, name, value) ? no_failure : failed(ko_error::SET_VALUE_FAILED);
 }
 
 // Gives the new take a duplicate of source. The duplicate is the caller's
 // until the host has installed it; the source it replaces is destroyed.
-void install_duplicate(MediaItem_Take* take, PCM_source* source) {
+failure install_duplicate(MediaItem_Take* take, PCM_source* source) {
     PCM_source* duplicate = source->Duplicate();
-    ko_error::require(duplicate != nullptr, ko_error::SET_VALUE_FAILED);
+    if (duplicate == nullptr) return failed(ko_error::SET_VALUE_FAILED);
     auto* previous = static_cast<PCM_source*>(GetSetMediaItemTakeInfo(take, "P_SOURCE", nullptr));
     GetSetMediaItemTakeInfo(take, "P_SOURCE", duplicate);
     if (GetSetMediaItemTakeInfo(take, "P_SOURCE", nullptr) != duplicate) {
         PCM_Source_Destroy(duplicate);
-        ko_error::fail(ko_error::SET_VALUE_FAILED);
+        return failed(ko_error::SET_VALUE_FAILED);
     }
     if (previous != nullptr && previous != duplicate) PCM_Source_Destroy(previous);
+    return no_failure;
 }
 }  // namespace
 
-bool SetMediaItemMoveToTrack(MediaItem* item, int moveTrackID) noexcept {
-    return ko_error::guarded(false, [&] {
-        MediaTrack* track = destination(valid_item(item), moveTrackID);
-        ko_error::require(MoveMediaItemToTrack(item, track), ko_error::MOVE_ITEM_FAILED);
-        UpdateArrange();
-        return true;
-    });
+result<bool> work::SetMoveToTrack(MediaItem* item, int moveTrackID) {
+    MediaTrack* track = destination(item, moveTrackID);
+    KO_REQUIRE(track != nullptr, TRACK_NOT_FOUND);
+    KO_REQUIRE(MoveMediaItemToTrack(item, track), MOVE_ITEM_FAILED);
+    UpdateArrange();
+    return true;
 }
 
 // Every check of the arguments comes before the new item exists; a write the
 // host refuses removes the new item again, so a failure leaves nothing.
-bool SetMediaItemActiveTakeCopy(MediaItem* item, int setTrackID, double setPosition) noexcept {
-    return ko_error::guarded(false, [&] {
-        MediaTrack* track = destination(valid_item(item), setTrackID);
-        require_position(setPosition);
-        const double length = GetMediaItemInfo_Value(item, "D_LENGTH");
-        const double fade_in = GetMediaItemInfo_Value(item, "D_FADEINLEN");
-        const double fade_out = GetMediaItemInfo_Value(item, "D_FADEOUTLEN");
-        const double fade_in_shape = GetMediaItemInfo_Value(item, "C_FADEINSHAPE");
-        const double fade_out_shape = GetMediaItemInfo_Value(item, "C_FADEOUTSHAPE");
+result<bool> work::SetActiveTakeCopy(MediaItem* item, int setTrackID, double setPosition) {
+    MediaTrack* track = destination(item, setTrackID);
+    KO_REQUIRE(track != nullptr, TRACK_NOT_FOUND);
+    KO_CHECK(check_position(setPosition));
+    const double length = GetMediaItemInfo_Value(item, "D_LENGTH");
+    const double fade_in = GetMediaItemInfo_Value(item, "D_FADEINLEN");
+    const double fade_out = GetMediaItemInfo_Value(item, "D_FADEOUTLEN");
+    const double fade_in_shape = GetMediaItemInfo_Value(item, "C_FADEINSHAPE");
+    const double fade_out_shape = GetMediaItemInfo_Value(item, "C_FADEOUTSHAPE");
 
-        new_item copy(track, AddMediaItemToTrack(track));
-        if (copy.get() == nullptr) ko_error::fail(ko_error::UNEXPECTED_ERROR);
-        set_item(copy.get(), "D_LENGTH", length);
-        set_item(copy.get(), "D_POSITION", setPosition);
-        set_item(copy.get(), "C_FADEINSHAPE", fade_in_shape);
-        set_item(copy.get(), "C_FADEOUTSHAPE", fade_out_shape);
-        set_item(copy.get(), "D_FADEINLEN", fade_in);
-        set_item(copy.get(), "D_FADEOUTLEN", fade_out);
-        for (const char* name : {"B_MUTE", "B_MUTE_ACTUAL", "B_LOOPSRC", "C_LOCK", "D_VOL"}) {
-            set_item(copy.get(), name, GetMediaItemInfo_Value(item, name));
+    new_item copy(track, AddMediaItemToTrack(track));
+    KO_REQUIRE(copy.get() != nullptr, UNEXPECTED_ERROR);
+    KO_CHECK(set_item(copy.get(), "D_LENGTH", length));
+    KO_CHECK(set_item(copy.get(), "D_POSITION", setPosition));
+    KO_CHECK(set_item(copy.get(), "C_FADEINSHAPE", fade_in_shape));
+    KO_CHECK(set_item(copy.get(), "C_FADEOUTSHAPE", fade_out_shape));
+    KO_CHECK(set_item(copy.get(), "D_FADEINLEN", fade_in));
+    KO_CHECK(set_item(copy.get(), "D_FADEOUTLEN", fade_out));
+    for (const char* name : {"B_MUTE", "B_MUTE_ACTUAL", "B_LOOPSRC", "C_LOCK", "D_VOL"}) {
+        KO_CHECK(set_item(copy.get(), name, GetMediaItemInfo_Value(item, name)));
+    }
+
+    MediaItem_Take* take = GetActiveTake(item);
+    if (take != nullptr) {
+        const double start_offset = GetMediaItemTakeInfo_Value(take, "D_STARTOFFS");
+        MediaItem_Take* new_take = AddTakeToMediaItem(copy.get());
+        KO_REQUIRE(new_take != nullptr, SET_VALUE_FAILED);
+        KO_CHECK(set_take(new_take, "D_STARTOFFS", start_offset));
+        for (const char* name : {"D_PAN", "D_PLAYRATE", "D_PITCH", "B_PPITCH", "I_CHANMODE", "I_PITCHMODE"}) {
+            KO_CHECK(set_take(new_take, name, GetMediaItemTakeInfo_Value(take, name)));
         }
+        char name[4096] = {};
+        GetSetMediaItemTakeInfo_String(take, "P_NAME", name, false);
+        name[sizeof name - 1] = '\0';
+        KO_REQUIRE(GetSetMediaItemTakeInfo_String(new_take, "P_NAME", name, true), SET_VALUE_FAILED);
 
-        MediaItem_Take* take = GetActiveTake(item);
-        if (take != nullptr) {
-            const double start_offset = GetMediaItemTakeInfo_Value(take, "D_STARTOFFS");
-            MediaItem_Take* new_take = AddTakeToMediaItem(copy.get());
-            ko_error::require(new_take != nullptr, ko_error::SET_VALUE_FAILED);
-            set_take(new_take, "D_STARTOFFS", start_offset);
-            for (const char* name : {"D_PAN", "D_PLAYRATE", "D_PITCH", "B_PPITCH", "I_CHANMODE", "I_PITCHMODE"}) {
-                set_take(new_take, name, GetMediaItemTakeInfo_Value(take, name));
-            }
-            char name[4096] = {};
-            GetSetMediaItemTakeInfo_String(take, "P_NAME", name, false);
-            name[sizeof name - 1] = '\0';
-            ko_error::require(GetSetMediaItemTakeInfo_String(new_take, "P_NAME", name, true),
-                              ko_error::SET_VALUE_FAILED);
-
-            PCM_source* source = GetMediaItemTake_Source(take);
-            if (source != nullptr) install_duplicate(new_take, source);
-        }
-        copy.keep();
-        UpdateArrange();
-        return true;
-    });
+        PCM_source* source = GetMediaItemTake_Source(take);
+        if (source != nullptr) KO_CHECK(install_duplicate(new_take, source));
+    }
+    copy.keep();
+    UpdateArrange();
+    return true;
 }
 
 }  // namespace ko_api::mediaItem

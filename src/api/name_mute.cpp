@@ -39,38 +39,31 @@ std::string stem(std::string_view name) {
 }
 }  // namespace
 
-bool GetMediaItemName(MediaItem* item, char* nameOut, int nameOut_sz) noexcept {
-    return ko_error::guarded(false, [&] {
-        MediaItem_Take* take = active_take(valid_item(item));
-        ko_utility::strcpy_whole_chars(nameOut, nameOut_sz, stem(text(GetTakeName(take))));
-        return true;
-    });
+result<bool> work::GetName(MediaItem* item, char* nameOut, int nameOut_sz) {
+    MediaItem_Take* take = GetActiveTake(item);
+    KO_REQUIRE(take != nullptr, TAKE_NOT_FOUND);
+    ko_utility::strcpy_whole_chars(nameOut, nameOut_sz, stem(text(GetTakeName(take))));
+    return true;
 }
 
-bool SetMediaItemName(MediaItem* item, const char* setName) noexcept {
-    return ko_error::guarded(false, [&] {
-        MediaItem_Take* take = active_take(valid_item(item));
-        char buffer[1024];
-        ko_utility::strcpy_whole_chars(buffer, sizeof buffer, text(setName));
-        ko_error::require(GetSetMediaItemTakeInfo_String(take, "P_NAME", buffer, true), ko_error::SET_VALUE_FAILED);
-        return true;
-    });
+result<bool> work::SetName(MediaItem* item, const char* setName) {
+    MediaItem_Take* take = GetActiveTake(item);
+    KO_REQUIRE(take != nullptr, TAKE_NOT_FOUND);
+    char buffer[1024];
+    ko_utility::strcpy_whole_chars(buffer, sizeof buffer, text(setName));
+    KO_REQUIRE(GetSetMediaItemTakeInfo_String(take, "P_NAME", buffer, true), SET_VALUE_FAILED);
+    return true;
 }
 
-bool GetMediaItemMute(MediaItem* item, bool* out) noexcept {
-    return ko_error::guarded(false, [&] {
-        put(out, GetMediaItemInfo_Value(valid_item(item), "B_MUTE") != 0.0);
-        return true;
-    });
+result<bool> work::GetMute(MediaItem* item, bool* out) {
+    put(out, GetMediaItemInfo_Value(item, "B_MUTE") != 0.0);
+    return true;
 }
 
-bool SetMediaItemMute(MediaItem* item, bool setType) noexcept {
-    return ko_error::guarded(false, [&] {
-        ko_error::require(SetMediaItemInfo_Value(valid_item(item), "B_MUTE", setType ? 1.0 : 0.0),
-                          ko_error::SET_VALUE_FAILED);
-        UpdateArrange();
-        return true;
-    });
+result<bool> work::SetMute(MediaItem* item, bool setType) {
+    KO_REQUIRE(SetMediaItemInfo_Value(item, "B_MUTE", setType ? 1.0 : 0.0), SET_VALUE_FAILED);
+    UpdateArrange();
+    return true;
 }
 
 }  // namespace ko_api::mediaItem

@@ -7,69 +7,66 @@
 namespace ko_api::mediaItem {
 
 namespace {
-void store_pitch(MediaItem_Take* take, double pitch) {
-    require_finite(pitch);
-    ko_error::require(SetMediaItemTakeInfo_Value(take, "D_PITCH", pitch), ko_error::SET_VALUE_FAILED);
+result<bool> store_pitch(MediaItem_Take* take, double pitch) {
+    KO_CHECK(check_finite(pitch));
+    KO_REQUIRE(SetMediaItemTakeInfo_Value(take, "D_PITCH", pitch), SET_VALUE_FAILED);
     UpdateArrange();
+    return true;
 }
 }  // namespace
 
-bool GetMediaItemPitch(MediaItem* item, double* pitchOut) noexcept {
-    return ko_error::guarded(false, [&] {
-        put(pitchOut, GetMediaItemTakeInfo_Value(active_take(valid_item(item)), "D_PITCH"));
-        return true;
-    });
+result<bool> work::GetPitch(MediaItem* item, double* pitchOut) {
+    MediaItem_Take* take = GetActiveTake(item);
+    KO_REQUIRE(take != nullptr, TAKE_NOT_FOUND);
+    put(pitchOut, GetMediaItemTakeInfo_Value(take, "D_PITCH"));
+    return true;
 }
 
-bool SetMediaItemPitch(MediaItem* item, double setPitch) noexcept {
-    return ko_error::guarded(false, [&] {
-        store_pitch(active_take(valid_item(item)), setPitch);
-        return true;
-    });
+result<bool> work::SetPitch(MediaItem* item, double setPitch) {
+    MediaItem_Take* take = GetActiveTake(item);
+    KO_REQUIRE(take != nullptr, TAKE_NOT_FOUND);
+    return store_pitch(take, setPitch);
 }
 
-bool SetMediaItemAddPitch(MediaItem* item, double addPitch) noexcept {
-    return ko_error::guarded(false, [&] {
-        MediaItem_Take* take = active_take(valid_item(item));
-        store_pitch(take, GetMediaItemTakeInfo_Value(take, "D_PITCH") + addPitch);
-        return true;
-    });
+result<bool> work::SetAddPitch(MediaItem* item, double addPitch) {
+    MediaItem_Take* take = GetActiveTake(item);
+    KO_REQUIRE(take != nullptr, TAKE_NOT_FOUND);
+    return store_pitch(take, GetMediaItemTakeInfo_Value(take, "D_PITCH") + addPitch);
 }
 
-bool GetMediaItemRate(MediaItem* item, double* rateOut) noexcept {
-    return ko_error::guarded(false, [&] {
-        put(rateOut, GetMediaItemTakeInfo_Value(active_take(valid_item(item)), "D_PLAYRATE"));
-        return true;
-    });
+result<bool> work::GetRate(MediaItem* item, double* rateOut) {
+    MediaItem_Take* take = GetActiveTake(item);
+    KO_REQUIRE(take != nullptr, TAKE_NOT_FOUND);
+    put(rateOut, GetMediaItemTakeInfo_Value(take, "D_PLAYRATE"));
+    return true;
 }
 
 // Keeps the item covering the same stretch of its source: the length and
 // both fades scale by old rate / new rate. The four writes are made all or
 // none.
-bool SetMediaItemRate(MediaItem* item, double setRate) noexcept {
-    return ko_error::guarded(false, [&] {
-        MediaItem_Take* take = active_take(valid_item(item));
-        const double old_rate = GetMediaItemTakeInfo_Value(take, "D_PLAYRATE");
-        // a rate that is not a positive number, new or current, would leave
-        // the item without a length; nothing is written then
-        ko_error::require(setRate > 0.0 && std::isfinite(setRate), ko_error::SET_VALUE_FAILED);
-        ko_error::require(old_rate > 0.0 && std::isfinite(old_rate), ko_error::SET_VALUE_FAILED);
-        const double ratio = setRate / old_rate;
-        const double length = GetMediaItemInfo_Value(item, "D_LENGTH") / ratio;
-        require_finite(length);
-        staged_writes writes;
-        writes.item(item, "D_LENGTH", length);
-        writes.take(take, "D_PLAYRATE", setRate);
-        const double fade_in = GetMediaItemInfo_Value(item, "D_FADEINLEN") / ratio;
-        const double fade_out = GetMediaItemInfo_Value(item, "D_FADEOUTLEN") / ratio;
-        require_finite(fade_in);
-        require_finite(fade_out);
-        writes.item(item, "D_FADEINLEN", fade_in);
-        writes.item(item, "D_FADEOUTLEN", fade_out);
-        writes.commit();
-        UpdateArrange();
-        return true;
-    });
+result<bool> work::SetRate(MediaItem* item, double setRate) {
+    MediaItem_Take* take = GetActiveTake(item);
+    KO_REQUIRE(take != nullptr, TAKE_NOT_FOUND);
+    const double old_rate = GetMediaItemTakeInfo_Value(take, "D_PLAYRATE");
+    // a rate that is not a positive number, new or current, would leave the
+    // item without a length; nothing is written then
+    KO_REQUIRE(setRate > 0.0 && std::isfinite(setRate), SET_VALUE_FAILED);
+    KO_REQUIRE(old_rate > 0.0 && std::isfinite(old_rate), SET_VALUE_FAILED);
+    const double ratio = setRate / old_rate;
+    const double length = GetMediaItemInfo_Value(item, "D_LENGTH") / ratio;
+    KO_CHECK(check_finite(length));
+    staged_writes writes;
+    KO_CHECK(writes.item(item, "D_LENGTH", length));
+    KO_CHECK(writes.take(take, "D_PLAYRATE", setRate));
+    const double fade_in = GetMediaItemInfo_Value(item, "D_FADEINLEN") / ratio;
+    const double fade_out = GetMediaItemInfo_Value(item, "D_FADEOUTLEN") / ratio;
+    KO_CHECK(check_finite(fade_in));
+    KO_CHECK(check_finite(fade_out));
+    KO_CHECK(writes.item(item, "D_FADEINLEN", fade_in));
+    KO_CHECK(writes.item(item, "D_FADEOUTLEN", fade_out));
+    writes.commit();
+    UpdateArrange();
+    return true;
 }
 
 }  // namespace ko_api::mediaItem

@@ -25,70 +25,49 @@ double frame_rate(ReaProject* project) noexcept {
 
 namespace ko_api::mediaItem {
 
-bool GetMediaItemStartTimeSeconds(MediaItem* item, double* out) noexcept {
-    return ko_error::guarded(false, [&] {
-        put(out, GetMediaItemInfo_Value(valid_item(item), "D_POSITION"));
-        return true;
-    });
+result<bool> work::GetStartTimeSeconds(MediaItem* item, double* secondOut) {
+    put(secondOut, GetMediaItemInfo_Value(item, "D_POSITION"));
+    return true;
 }
 
-bool GetMediaItemStartTimeFrame(MediaItem* item, int* out) noexcept {
-    return ko_error::guarded(false, [&] {
-        valid_item(item);
-        const double rate = frame_rate(GetItemProjectContext(item));
-        put(out, seconds_to_frame(GetMediaItemInfo_Value(item, "D_POSITION"), rate));
-        return true;
-    });
+result<bool> work::GetStartTimeFrame(MediaItem* item, int* out) {
+    const double rate = frame_rate(GetItemProjectContext(item));
+    put(out, seconds_to_frame(GetMediaItemInfo_Value(item, "D_POSITION"), rate));
+    return true;
 }
 
-bool SetMediaItemStartTimeSeconds(MediaItem* item, double setSeconds) noexcept {
-    return ko_error::guarded(false, [&] {
-        valid_item(item);
-        require_start(setSeconds);
-        ko_error::require(SetMediaItemInfo_Value(item, "D_POSITION", setSeconds), ko_error::SET_VALUE_FAILED);
-        return true;
-    });
+result<bool> work::SetStartTimeSeconds(MediaItem* item, double setSeconds) {
+    KO_CHECK(check_start(setSeconds));
+    KO_REQUIRE(SetMediaItemInfo_Value(item, "D_POSITION", setSeconds), SET_VALUE_FAILED);
+    return true;
 }
 
-bool SetMediaItemStartTimeFrame(MediaItem* item, double setFrame) noexcept {
-    return ko_error::guarded(false, [&] {
-        valid_item(item);
-        require_start(setFrame);
-        const double rate = frame_rate(nullptr);  // the active project's rate
-        const double seconds = setFrame / rate;
-        // a project without a frame rate gives no position to move to
-        ko_error::require(std::isfinite(seconds), ko_error::SET_VALUE_FAILED);
-        ko_error::require(SetMediaItemInfo_Value(item, "D_POSITION", seconds), ko_error::SET_VALUE_FAILED);
-        return true;
-    });
+result<bool> work::SetStartTimeFrame(MediaItem* item, double setFrame) {
+    KO_CHECK(check_start(setFrame));
+    const double rate = frame_rate(nullptr);  // the active project's rate
+    const double seconds = setFrame / rate;
+    // a project without a frame rate gives no position to move to
+    KO_CHECK(check_finite(seconds));
+    KO_REQUIRE(SetMediaItemInfo_Value(item, "D_POSITION", seconds), SET_VALUE_FAILED);
+    return true;
 }
 
-bool GetMediaItemLength(MediaItem* item, double* out) noexcept {
-    return ko_error::guarded(false, [&] {
-        put(out, GetMediaItemInfo_Value(valid_item(item), "D_LENGTH"));
-        return true;
-    });
+result<bool> work::GetLength(MediaItem* item, double* lengthOut) {
+    put(lengthOut, GetMediaItemInfo_Value(item, "D_LENGTH"));
+    return true;
 }
 
-bool GetMediaItemEndTime(MediaItem* item, double* out) noexcept {
-    return ko_error::guarded(false, [&] {
-        valid_item(item);
-        const double start = GetMediaItemInfo_Value(item, "D_POSITION");
-        const double length = GetMediaItemInfo_Value(item, "D_LENGTH");
-        put(out, start + length);
-        return true;
-    });
+result<bool> work::GetEndTime(MediaItem* item, double* endTimeOut) {
+    const double start = GetMediaItemInfo_Value(item, "D_POSITION");
+    const double length = GetMediaItemInfo_Value(item, "D_LENGTH");
+    put(endTimeOut, start + length);
+    return true;
 }
 
-int GetMediaItemEndTimeFrame(MediaItem* item) noexcept {
-    return ko_error::handled(0, [&] {
-        valid_item(item);
-        const double rate = frame_rate(GetItemProjectContext(item));
-        double end = 0.0;
-        GetMediaItemEndTime(item, &end);
-        Bridge_IF::reset_errorCode();
-        return seconds_to_frame(end, rate);
-    });
+result<int> work::GetEndTimeFrame(MediaItem* item) {
+    const double rate = frame_rate(GetItemProjectContext(item));
+    const double end = GetMediaItemInfo_Value(item, "D_POSITION") + GetMediaItemInfo_Value(item, "D_LENGTH");
+    return seconds_to_frame(end, rate);
 }
 
 }  // namespace ko_api::mediaItem

@@ -5,8 +5,10 @@
 namespace ko_api::mediaItem {
 
 bool SetMediaSelected(ReaProject* projID, int itemID, bool selectType) noexcept {
-    return ko_error::guarded(false, [&] {
-        MediaItem* item = valid_item(GetMediaItem(valid_project(projID), itemID));
+    return ko_error::guarded(false, [&]() -> result<bool> {
+        KO_CHECK(check_project(projID));
+        MediaItem* item = GetMediaItem(projID, itemID);
+        KO_REQUIRE(item != nullptr, ITEM_NOT_FOUND);
         SetMediaItemSelected(item, selectType);
         UpdateArrange();
         return true;
@@ -14,9 +16,12 @@ bool SetMediaSelected(ReaProject* projID, int itemID, bool selectType) noexcept 
 }
 
 bool SetTrackMediaSelected(ReaProject* projID, int trackID, int trackItemID, bool selectType) noexcept {
-    return ko_error::guarded(false, [&] {
-        MediaTrack* track = valid_track(GetTrack(valid_project(projID), trackID));
-        MediaItem* item = valid_item(GetTrackMediaItem(track, trackItemID));
+    return ko_error::guarded(false, [&]() -> result<bool> {
+        KO_CHECK(check_project(projID));
+        MediaTrack* track = GetTrack(projID, trackID);
+        KO_REQUIRE(track != nullptr, TRACK_NOT_FOUND);
+        MediaItem* item = GetTrackMediaItem(track, trackItemID);
+        KO_REQUIRE(item != nullptr, ITEM_NOT_FOUND);
         SetMediaItemSelected(item, selectType);
         UpdateArrange();
         return true;
@@ -25,8 +30,8 @@ bool SetTrackMediaSelected(ReaProject* projID, int trackID, int trackItemID, boo
 
 // Item by item, each through SetMediaSelected; the code left is its last one's.
 bool SetAllMediaSelected(ReaProject* projID, bool selectType) noexcept {
-    return ko_error::guarded(false, [&] {
-        valid_project(projID);
+    return ko_error::guarded(false, [&]() -> result<bool> {
+        KO_CHECK(check_project(projID));
         int all = 0;
         int typed = 0;
         GetMediaTypeCount(projID, "", &all, &typed);

@@ -9,29 +9,31 @@ namespace {
 // mediaTypeID 0 looks among all, 1 among the selected; anything else is
 // INVALID_SELECTOR before any lookup.
 template <class Handle>
-Handle select_by(int mediaTypeID, Handle (*all)(ReaProject*, int), Handle (*selected)(ReaProject*, int),
-                 ReaProject* projID, int index) {
-    valid_project(projID);
+result<Handle> select_by(int mediaTypeID, Handle (*all)(ReaProject*, int), Handle (*selected)(ReaProject*, int),
+                         ReaProject* projID, int index) {
+    KO_CHECK(check_project(projID));
     if (mediaTypeID == 0) return all(projID, index);
     if (mediaTypeID == 1) return selected(projID, index);
-    ko_error::fail(ko_error::INVALID_SELECTOR);
+    return failed(ko_error::INVALID_SELECTOR);
 }
 }  // namespace
 
 MediaItem* GetMediaItemSelect(ReaProject* projID, int itemID, int mediaTypeID) noexcept {
-    return ko_error::guarded<MediaItem*>(nullptr, [&] {
-        MediaItem* item = select_by(mediaTypeID, GetMediaItem, GetSelectedMediaItem, projID, itemID);
-        ko_error::require(item != nullptr, ko_error::ITEM_NOT_FOUND);
+    return ko_error::guarded<MediaItem*>(nullptr, [&]() -> result<MediaItem*> {
+        const result<MediaItem*> item = select_by(mediaTypeID, GetMediaItem, GetSelectedMediaItem, projID, itemID);
+        if (!item.ok()) return item;
+        KO_REQUIRE(item.value() != nullptr, ITEM_NOT_FOUND);
         return item;
     });
 }
 
 MediaItem* GetMediaTrackItemSelect(ReaProject* projID, int trackID, int itemID, int mediaTypeID) noexcept {
-    return ko_error::guarded<MediaItem*>(nullptr, [&] {
-        MediaTrack* track = select_by(mediaTypeID, GetTrack, GetSelectedTrack, projID, trackID);
+    return ko_error::guarded<MediaItem*>(nullptr, [&]() -> result<MediaItem*> {
+        const result<MediaTrack*> track = select_by(mediaTypeID, GetTrack, GetSelectedTrack, projID, trackID);
+        if (!track.ok()) return track.error();
         // a missing track is reported as a missing item
-        MediaItem* item = track != nullptr ? GetTrackMediaItem(track, itemID) : nullptr;
-        ko_error::require(item != nullptr, ko_error::ITEM_NOT_FOUND);
+        MediaItem* item = track.value() != nullptr ? GetTrackMediaItem(track.value(), itemID) : nullptr;
+        KO_REQUIRE(item != nullptr, ITEM_NOT_FOUND);
         return item;
     });
 }

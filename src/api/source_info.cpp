@@ -14,7 +14,7 @@ namespace {
 // Counts a set of items and, among them, those whose active take plays a
 // source of mediaType ("WAV" also counts "WAVE"; "" counts every item).
 template <class Count, class At>
-bool count_types(const char* mediaType, int* allCountOut, int* typeCountOut, Count count, At at) {
+result<bool> count_types(const char* mediaType, int* allCountOut, int* typeCountOut, Count count, At at) {
     const char* wanted = text(mediaType);
     const int all = count();
     int matching = 0;
@@ -37,11 +37,23 @@ bool count_types(const char* mediaType, int* allCountOut, int* typeCountOut, Cou
     return true;
 }
 
-bool count_track_types(MediaTrack* track, const char* mediaType, int* allCountOut, int* typeCountOut) {
-    valid_track(track);
+result<bool> count_track_types(MediaTrack* track, const char* mediaType, int* allCountOut, int* typeCountOut) {
     return count_types(
         mediaType, allCountOut, typeCountOut, [&] { return CountTrackMediaItems(track); },
         [&](int i) { return GetTrackMediaItem(track, i); });
+}
+
+// The counters of a track found by index (Lookup is the address of the bound
+// GetTrack or GetSelectedTrack).
+template <auto* Lookup>
+bool count_indexed_track_types(ReaProject* projID, int index, const char* mediaType, int* allCountOut,
+                               int* typeCountOut) noexcept {
+    return ko_error::guarded(false, [&]() -> result<bool> {
+        KO_CHECK(check_project(projID));
+        MediaTrack* track = (*Lookup)(projID, index);
+        KO_REQUIRE(track != nullptr, TRACK_NOT_FOUND);
+        return count_track_types(track, mediaType, allCountOut, typeCountOut);
+    });
 }
 
 // A take's channel modes: 0 normal and 1 reversed stereo play the source's
@@ -51,17 +63,11 @@ constexpr double k_last_stereo_mode = 1.0;
 constexpr double k_first_one_channel_mode = 2.0;
 constexpr double k_first_pair_mode = 67.0;
 
-PCM_source* source_of(MediaItem_Take* take) {
-    PCM_source* source = GetMediaItemTake_Source(take);
-    ko_error::require(source != nullptr, ko_error::SOURCE_NOT_FOUND);
-    return source;
-}
-
 }  // namespace
 
 bool GetMediaTypeCount(ReaProject* projID, const char* mediaType, int* allCountOut, int* typeCountOut) noexcept {
-    return ko_error::guarded(false, [&] {
-        valid_project(projID);
+    return ko_error::guarded(false, [&]() -> result<bool> {
+        KO_CHECK(check_project(projID));
         return count_types(
             mediaType, allCountOut, typeCountOut, [&] { return CountMediaItems(projID); },
             [&](int i) { return GetMediaItem(projID, i); });
@@ -70,8 +76,8 @@ bool GetMediaTypeCount(ReaProject* projID, const char* mediaType, int* allCountO
 
 bool GetSelectedMediaTypeCount(ReaProject* projID, const char* mediaType, int* allCountOut,
                                int* typeCountOut) noexcept {
-    return ko_error::guarded(false, [&] {
-        valid_project(projID);
+    return ko_error::guarded(false, [&]() -> result<bool> {
+        KO_CHECK(check_project(projID));
         return count_types(
             mediaType, allCountOut, typeCountOut, [&] { return CountSelectedMediaItems(projID); },
             [&](int i) { return GetSelectedMediaItem(projID, i); });
@@ -80,44 +86,45 @@ bool GetSelectedMediaTypeCount(ReaProject* projID, const char* mediaType, int* a
 
 bool GetTrackItemMediaTypeCount(MediaTrack* track, const char* mediaType, int* allCountOut,
                                 int* typeCountOut) noexcept {
-    return ko_error::guarded(false, [&] { return count_track_types(track, mediaType, allCountOut, typeCountOut); });
+    return ko_error::guarded(false, [&]() -> result<bool> {
+        KO_REQUIRE(ValidatePtr(track, "MediaTrack*"), TRACK_NOT_FOUND);
+        return count_track_types(track, mediaType, allCountOut, typeCountOut);
+    });
 }
 
 bool GetTrackMediaTypeCount(ReaProject* projID, int trackID, const char* mediaType, int* allCountOut,
                             int* typeCountOut) noexcept {
-    return ko_error::guarded(false, [&] {
-        return count_track_types(GetTrack(valid_project(projID), trackID), mediaType, allCountOut, typeCountOut);
-    });
+    return count_indexed_track_types<&GetTrack>(projID, trackID, mediaType, allCountOut, typeCountOut);
 }
 
 bool GetSelectedTrackMediaTypeCount(ReaProject* projID, int selectTrackID, const char* mediaType, int* allCountOut,
                                     int* typeCountOut) noexcept {
-    return ko_error::guarded(false, [&] {
-        return count_track_types(GetSelectedTrack(valid_project(projID), selectTrackID), mediaType, allCountOut,
-                                 typeCountOut);
-    });
+    return count_indexed_track_types<&GetSelectedTrack>(projID, selectTrackID, mediaType, allCountOut, typeCountOut);
 }
 
-bool GetMediaItemBitRate(MediaItem* item, int* out) noexcept {
-    return ko_error::guarded(false, [&] {
-        PCM_source* source = source_of(active_take(valid_item(item)));
-        put(out, source->GetBitsPerSample());
-        return true;
-    });
+namespace {
+// The active take's source, for the work on an item already found.
+template <class Read>
+result<bool> from_source(MediaItem* item, Read read) {
+    MediaItem_Take* take = GetActiveTake(item);
+    KO_REQUIRE(take != nullptr, TAKE_NOT_FOUND);
+    PCM_source* source = GetMediaItemTake_Source(take);
+    KO_REQUIRE(source != nullptr, SOURCE_NOT_FOUND);
+    read(take, source);
+    return true;
+}
+}  // namespace
+
+result<bool> work::GetBitRate(MediaItem* item, int* out) {
+    return from_source(item, [&](MediaItem_Take*, PCM_source* source) { put(out, source->GetBitsPerSample()); });
 }
 
-bool GetMediaItemSampleRate(MediaItem* item, int* out) noexcept {
-    return ko_error::guarded(false, [&] {
-        PCM_source* source = source_of(active_take(valid_item(item)));
-        put(out, GetMediaSourceSampleRate(source));
-        return true;
-    });
+result<bool> work::GetSampleRate(MediaItem* item, int* out) {
+    return from_source(item, [&](MediaItem_Take*, PCM_source* source) { put(out, GetMediaSourceSampleRate(source)); });
 }
 
-bool GetMediaItemNumChannels(MediaItem* item, int* out) noexcept {
-    return ko_error::guarded(false, [&] {
-        MediaItem_Take* take = active_take(valid_item(item));
-        PCM_source* source = source_of(take);
+result<bool> work::GetNumChannels(MediaItem* item, int* out) {
+    return from_source(item, [&](MediaItem_Take* take, PCM_source* source) {
         const double mode = GetMediaItemTakeInfo_Value(take, "I_CHANMODE");
         const int channels = GetMediaSourceNumChannels(source);
         if (channels == 1) {
@@ -129,26 +136,22 @@ bool GetMediaItemNumChannels(MediaItem* item, int* out) noexcept {
         } else {
             put(out, 2);
         }
-        return true;
     });
 }
 
-bool GetMediaItemChannelMode(MediaItem* item, int* out) noexcept {
-    return ko_error::guarded(false, [&] {
-        MediaItem_Take* take = active_take(valid_item(item));
-        put(out, to_int(GetMediaItemTakeInfo_Value(take, "I_CHANMODE")));
-        return true;
-    });
+result<bool> work::GetChannelMode(MediaItem* item, int* out) {
+    MediaItem_Take* take = GetActiveTake(item);
+    KO_REQUIRE(take != nullptr, TAKE_NOT_FOUND);
+    put(out, to_int(GetMediaItemTakeInfo_Value(take, "I_CHANMODE")));
+    return true;
 }
 
-bool SetMediaItemChannelMode(MediaItem* item, int mode) noexcept {
-    return ko_error::guarded(false, [&] {
-        MediaItem_Take* take = active_take(valid_item(item));
-        ko_error::require(SetMediaItemTakeInfo_Value(take, "I_CHANMODE", static_cast<double>(mode)),
-                          ko_error::SET_VALUE_FAILED);
-        UpdateArrange();
-        return true;
-    });
+result<bool> work::SetChannelMode(MediaItem* item, int setChannelMode) {
+    MediaItem_Take* take = GetActiveTake(item);
+    KO_REQUIRE(take != nullptr, TAKE_NOT_FOUND);
+    KO_REQUIRE(SetMediaItemTakeInfo_Value(take, "I_CHANMODE", static_cast<double>(setChannelMode)), SET_VALUE_FAILED);
+    UpdateArrange();
+    return true;
 }
 
 }  // namespace ko_api::mediaItem

@@ -8,35 +8,28 @@ namespace ko_api::mediaItem {
 namespace {
 // Minus infinity dB is silence (a factor of 0); a level whose factor is not a
 // finite number is refused.
-void store_volume(MediaItem* item, double dB) {
+result<bool> store_volume(MediaItem* item, double dB) {
     const double factor = ko_utility::to_reaper_volume(dB);
-    require_finite(factor);
-    ko_error::require(SetMediaItemInfo_Value(item, "D_VOL", factor), ko_error::SET_VALUE_FAILED);
+    KO_CHECK(check_finite(factor));
+    KO_REQUIRE(SetMediaItemInfo_Value(item, "D_VOL", factor), SET_VALUE_FAILED);
     UpdateArrange();
+    return true;
 }
 }  // namespace
 
-bool GetMediaItemVolume(MediaItem* item, double* volumeOut) noexcept {
-    return ko_error::guarded(false, [&] {
-        const double factor = GetMediaItemInfo_Value(valid_item(item), "D_VOL");
-        put(volumeOut, ko_utility::round(ko_utility::to_dB(factor), 2));
-        return true;
-    });
+result<bool> work::GetVolume(MediaItem* item, double* volumeOut) {
+    const double factor = GetMediaItemInfo_Value(item, "D_VOL");
+    put(volumeOut, ko_utility::round(ko_utility::to_dB(factor), 2));
+    return true;
 }
 
-bool SetMediaItemVolume(MediaItem* item, double volume) noexcept {
-    return ko_error::guarded(false, [&] {
-        store_volume(valid_item(item), volume);
-        return true;
-    });
+result<bool> work::SetVolume(MediaItem* item, double volume) {
+    return store_volume(item, volume);
 }
 
-bool SetMediaItemAddVolume(MediaItem* item, double addVolume) noexcept {
-    return ko_error::guarded(false, [&] {
-        const double factor = GetMediaItemInfo_Value(valid_item(item), "D_VOL");
-        store_volume(item, ko_utility::to_dB(factor) + addVolume);
-        return true;
-    });
+result<bool> work::SetAddVolume(MediaItem* item, double addVolume) {
+    const double factor = GetMediaItemInfo_Value(item, "D_VOL");
+    return store_volume(item, ko_utility::to_dB(factor) + addVolume);
 }
 
 }  // namespace ko_api::mediaItem

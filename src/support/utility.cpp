@@ -47,7 +47,8 @@ namespace {
 // that range the power itself is used, so -1 rounds to tens and large counts
 // neither overflow nor divide by zero.
 double scale(int digits) {
-    if (digits >= 0 && digits <= 9) return static_cast<double>(static_cast<int>(std::pow(10.0, digits)));
+    static constexpr double powers[10] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    if (digits >= 0 && digits <= 9) return powers[digits];
     return std::pow(10.0, std::clamp(digits, -300, 300));
 }
 }  // namespace
