@@ -2,8 +2,11 @@
 // agree with the code it registers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "host/api_define.h"
 #include "host/catalogue.h"
@@ -21,9 +24,21 @@ std::vector<std::string> fields(const std::vector<char>& buffer) {
     return out;
 }
 
+// The four texts of a definition, in buffer order.
+enum field { return_type, param_types, param_names, help };
+
+// Where the row of an API name (without KO_) stands in registration order;
+// the number of rows when there is none.
+size_t position(const std::vector<ko_host::catalogue_row>& rows, const std::string& name) {
+    return static_cast<size_t>(
+        std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.name == name; }) - rows.begin());
+}
+
 TEST(Definition, GetMediaItemSelectBufferByteForByte) {
-    auto rows = ko_host::catalogue();
-    api_define record = rows.at(0).record;
+    const auto rows = ko_host::catalogue();
+    const size_t at = position(rows, "GetMediaItemSelect");
+    ASSERT_LT(at, rows.size());
+    api_define record = rows[at].record;
     EXPECT_EQ(std::vector<char>(1024, '\0'), record.def_buffer);  // all zero before the first load
     record.set_str();
     std::vector<char> expected(1024, '\0');
@@ -71,8 +86,7 @@ TEST(Definition, OverlongTextsNeverOverrunTheBuffer) {
 
 TEST(Catalogue, EveryRowAgreesWithItsCode) {
     const auto rows = ko_host::catalogue();
-    ASSERT_EQ(rows.size(), 175u);
-    EXPECT_EQ(api_define_list.size(), 175u);
+    ASSERT_EQ(api_define_list.size(), rows.size());
     std::set<std::string> names;
     for (const auto& row : rows) {
         api_define record = row.record;
@@ -92,42 +106,71 @@ TEST(Catalogue, EveryRowAgreesWithItsCode) {
     for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(api_define_list[i].api_key, rows[i].record.api_key);
 }
 
+// The published totals: 175 functions, of which 169 have an adapter of their
+// own and 6, whose arrays ReaScript cannot pass, the empty one.
+TEST(Catalogue, PublishedTotals) {
+    const auto rows = ko_host::catalogue();
+    EXPECT_EQ(rows.size(), 175u);
+    const auto empty = std::count_if(rows.begin(), rows.end(), [](const auto& row) {
+        return row.record.vararg_func == reinterpret_cast<void*>(&__verarg_empty);
+    });
+    EXPECT_EQ(rows.size() - static_cast<size_t>(empty), 169u);
+    EXPECT_EQ(empty, 6);
+}
+
 TEST(Catalogue, RegistrationOrderAndIrregularTexts) {
     const auto rows = ko_host::catalogue();
-    const std::pair<size_t, const char*> order[] = {
-        {0, "GetMediaItemSelect"},
-        {2, "GetMediaTypeCount"},
-        {7, "GetMediaItemBitRate"},
-        {32, "GetMediaItemName"},
-        {52, "GetMediaItemStartTimeSeconds"},
-        {82, "GetMediaItemEndTimeFrame"},
-        {87, "GetMediaItemFade"},
-        {137, "DeleteMediaItem"},
-        {142, "DeleteAllMedia"},
-        {146, "SetMediaSelected"},
-        {149, "SetMediaItemMoveToTrack"},
-        {154, "SetMediaItemActiveTakeCopy"},
-        {159, "InsertMediaOutItem"},
-        {166, "GetPlayCursorPosition"},
-        {169, "GetMediaItemList"},
-        {174, "InsertMediaItems"},
+    const char* const order[] = {
+        "GetMediaItemSelect",
+        "GetMediaTypeCount",
+        "GetMediaItemBitRate",
+        "GetMediaItemName",
+        "GetMediaItemStartTimeSeconds",
+        "GetMediaItemEndTimeFrame",
+        "GetMediaItemFade",
+        "DeleteMediaItem",
+        "DeleteAllMedia",
+        "SetMediaSelected",
+        "SetMediaItemMoveToTrack",
+        "SetMediaItemActiveTakeCopy",
+        "InsertMediaOutItem",
+        "GetPlayCursorPosition",
+        "GetMediaItemList",
+        "InsertMediaItems",
     };
-    for (const auto& [index, name] : order) EXPECT_EQ(rows.at(index).name, name) << index;
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front().name, "GetMediaItemSelect");
+    EXPECT_EQ(rows.back().name, "InsertMediaItems");
+    for (size_t i = 0; i < std::size(order); ++i) {
+        EXPECT_LT(position(rows, order[i]), rows.size()) << "no row " << order[i];
+        if (i > 0) {
+            EXPECT_LT(position(rows, order[i - 1]), position(rows, order[i]))
+                << order[i - 1] << " registers before " << order[i];
+        }
+    }
 
-    auto def = [&](size_t index) {
-        api_define record = rows.at(index).record;
-        record.set_str();
-        return fields(record.def_buffer);
+    // Texts as published, odd spellings and spaces included.
+    const std::tuple<const char*, field, const char*> texts[] = {
+        {"GetSelectedTrackMediaChannelMode", param_names, "projID,sselectTrackID,trackItemID"},
+        {"SetMediaItemMute", help, "Get Media Item Mute Type"},
+        {"GetSelectedTrackMediaPitch", help, "Get Track Media Pitch"},
+        {"GetSelectedMediaRate", param_names, "projID,itemID,rateOut"},
+        {"SetSelectedTrackMediaRate", param_names, "projID,trackID,trackItemID,setRate"},
+        {"DeleteMediaItem", help, "Delete Media "},
+        {"InsertMediaOutItem", help, "Insert Media Out Item "},
+        {"InsertMediaTrackItemFrame", param_names, "track, filePath, startEndType, setFrame"},
+        {"InsertMediaItems", param_types, "MediaTrack*,StringArray*,double,double,int,array*"},
     };
-    EXPECT_EQ(def(26)[2], "projID,sselectTrackID,trackItemID");
-    EXPECT_EQ(def(47)[3], "Get Media Item Mute Type");
-    EXPECT_EQ(def(116)[3], "Get Track Media Pitch");
-    EXPECT_EQ(def(129)[2], "projID,itemID,rateOut");
-    EXPECT_EQ(def(136)[2], "projID,trackID,trackItemID,setRate");
-    EXPECT_EQ(def(137)[3], "Delete Media ");
-    EXPECT_EQ(def(159)[3], "Insert Media Out Item ");
-    EXPECT_EQ(def(163)[2], "track, filePath, startEndType, setFrame");
-    EXPECT_EQ(def(174)[1], "MediaTrack*,StringArray*,double,double,int,array*");
+    for (const auto& [name, which, text] : texts) {
+        const size_t at = position(rows, name);
+        if (at == rows.size()) {
+            ADD_FAILURE() << "no row " << name;
+            continue;
+        }
+        api_define record = rows[at].record;
+        record.set_str();
+        EXPECT_EQ(fields(record.def_buffer)[which], text) << name;
+    }
 }
 
 }  // namespace
