@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/catalogue.h"
 #include "host/messages.h"
 #include "host_fixture.h"
 #include "support/utility.h"
@@ -27,38 +28,58 @@ std::string key(int i) {
     return k ? k : "(none)";
 }
 
+// Each row registers three keys, in catalogue order.
+int registrations() {
+    return 3 * static_cast<int>(ko_host::catalogue().size());
+}
+
+// Where the first key of an API name (without KO_) stands in one load's
+// registrations; -1 when there is no such row.
+int first_key(const std::string& name) {
+    const auto rows = ko_host::catalogue();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].name == name) return 3 * static_cast<int>(i);
+    }
+    return -1;
+}
+
 TEST_P(Lifecycle, RegistersEveryRecordThenUnregistersIt) {
+    const int all = registrations();
+    const int select = first_key("GetMediaItemSelect");
+    const int insert = first_key("InsertMediaItems");
+    ASSERT_GE(select, 0);
+    ASSERT_GE(insert, 0);
     LoadedCopy lib(GetParam());
     ASSERT_EQ(lib.entry(sim_plugin_info()), 1);
-    ASSERT_EQ(sim_register_log_count(), 525);
+    ASSERT_EQ(sim_register_log_count(), all);
     const char* first[] = {"API_KO_GetMediaItemSelect", "APIdef_KO_GetMediaItemSelect",
                            "APIvararg_KO_GetMediaItemSelect"};
     const char* last[] = {"API_KO_InsertMediaItems", "APIdef_KO_InsertMediaItems", "APIvararg_KO_InsertMediaItems"};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(key(i), first[i]);
-        EXPECT_EQ(key(522 + i), last[i]);
+        EXPECT_EQ(key(select + i), first[i]);
+        EXPECT_EQ(key(insert + i), last[i]);
     }
-    EXPECT_EQ(sim_register_log_ptr(0), lib.address("_ZN6ko_api9mediaItem18GetMediaItemSelectEP10ReaProjectii"));
-    EXPECT_STREQ(static_cast<const char*>(sim_register_log_ptr(1)), "MediaItem*");
-    EXPECT_EQ(sim_register_log_ptr(2), lib.address("__vararg_GetMediaItemSelect"));
-    EXPECT_EQ(sim_register_log_ptr(522), lib.address("__verarg_empty"));
-    EXPECT_EQ(sim_register_log_ptr(524), lib.address("__verarg_empty"));
-    EXPECT_EQ(sim_registered_count(), 525);
+    EXPECT_EQ(sim_register_log_ptr(select), lib.address("_ZN6ko_api9mediaItem18GetMediaItemSelectEP10ReaProjectii"));
+    EXPECT_STREQ(static_cast<const char*>(sim_register_log_ptr(select + 1)), "MediaItem*");
+    EXPECT_EQ(sim_register_log_ptr(select + 2), lib.address("__vararg_GetMediaItemSelect"));
+    EXPECT_EQ(sim_register_log_ptr(insert), lib.address("__verarg_empty"));
+    EXPECT_EQ(sim_register_log_ptr(insert + 2), lib.address("__verarg_empty"));
+    EXPECT_EQ(sim_registered_count(), all);
 
     ASSERT_EQ(lib.entry(nullptr), 0);
-    ASSERT_EQ(sim_register_log_count(), 1050);
+    ASSERT_EQ(sim_register_log_count(), 2 * all);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(key(525 + i), "-" + std::string(first[i]));
-        EXPECT_EQ(key(1047 + i), "-" + std::string(last[i]));
+        EXPECT_EQ(key(all + select + i), "-" + std::string(first[i]));
+        EXPECT_EQ(key(all + insert + i), "-" + std::string(last[i]));
     }
-    EXPECT_EQ(sim_register_log_ptr(525), sim_register_log_ptr(0));
-    EXPECT_EQ(sim_register_log_ptr(526), nullptr);
-    EXPECT_EQ(sim_register_log_ptr(527), sim_register_log_ptr(2));
+    EXPECT_EQ(sim_register_log_ptr(all + select), sim_register_log_ptr(select));
+    EXPECT_EQ(sim_register_log_ptr(all + select + 1), nullptr);
+    EXPECT_EQ(sim_register_log_ptr(all + select + 2), sim_register_log_ptr(select + 2));
     EXPECT_EQ(sim_registered_count(), 0);
 
     // Loading again registers the same definitions again.
     ASSERT_EQ(lib.entry(sim_plugin_info()), 1);
-    EXPECT_EQ(sim_register_log_count(), 1575);
+    EXPECT_EQ(sim_register_log_count(), 3 * all);
     EXPECT_STREQ(static_cast<const char*>(sim_registered("APIdef_KO_GetMediaItemSelect")), "MediaItem*");
     lib.entry(nullptr);
 }
@@ -76,7 +97,7 @@ TEST_P(Lifecycle, HostMissingFunctionsStillLoadsAndNothingCrashes) {
     sim_hide_function("UpdateArrange", 1);
     EXPECT_EQ(lib.get<int (*)(void* (*)(const char*))>("REAPERAPI_LoadAPI")(&sim_get_func), 3);
     ASSERT_EQ(lib.entry(sim_plugin_info()), 1);
-    EXPECT_EQ(sim_register_log_count(), 525);
+    EXPECT_EQ(sim_register_log_count(), registrations());
 
     // A registered function whose host functions are missing answers neutrally.
     sim_reset(0);
@@ -93,8 +114,8 @@ TEST_P(Lifecycle, NothingIsRegisteredBeforeTheEntryPoint) {
     // Called before REAPER has bound anything, an operation answers neutrally.
     sim_reset(1);
     ko_sim_helpers::add_item(ko_sim_helpers::add_track(), 0.0, 1.0);
-    auto select = lib.get<MediaItem* (*)(ReaProject*, int, int)>(
-        "_ZN6ko_api9mediaItem18GetMediaItemSelectEP10ReaProjectii");
+    auto select =
+        lib.get<MediaItem* (*)(ReaProject*, int, int)>("_ZN6ko_api9mediaItem18GetMediaItemSelectEP10ReaProjectii");
     ASSERT_NE(select, nullptr);
     EXPECT_EQ(select(nullptr, 0, 0), nullptr);
     auto volume = lib.get<bool (*)(ReaProject*, int, double)>("_ZN6ko_api9mediaItem14SetMediaVolumeEP10ReaProjectid");
