@@ -44,10 +44,20 @@ for _, name in ipairs(names) do
     forms[kind][#forms[kind] + 1] = { name = name, ret = ret, types = ty, params = p, fixed = fixed }
   end
 end
-t.eq(#forms.media, 29, "media forms")
-t.eq(#forms.selected, 29, "selected media forms")
-t.eq(#forms.track, 29, "track media forms")
-t.eq(#forms.selected_track, 29, "selected track media forms")
+-- Every family found in the item-index form has the other three, named alike.
+t.truthy(#forms.media > 0, "media forms")
+local kind_of = {}
+for kind, list in pairs(forms) do
+  for _, f in ipairs(list) do kind_of[f.name] = kind end
+end
+local infixes = { selected = "SelectedMedia", track = "TrackMedia", selected_track = "SelectedTrackMedia" }
+for _, f in ipairs(forms.media) do
+  for kind, infix in pairs(infixes) do
+    local name = f.name:gsub("Media", infix, 1)
+    t.eq(kind_of[name], kind, name)
+  end
+end
+for kind, list in pairs(forms) do t.eq(#list, #forms.media, kind .. " forms") end
 
 -- Arguments after the addressing ones: neutral values of their types.
 local function call(f, lead)
