@@ -22,7 +22,8 @@ namespace ko_object {
 // A field value: int, double, bool, text or a nested handle, in this order.
 using pyvar = std::variant<int, double, bool, std::string, void*>;
 
-// One field of a record: its value and whether it has been given one.
+// One field of a record: its value and whether it has been given one. The
+// name is spelt as published: it is part of the exported interface.
 template <class T>
 struct ko_LitsItem_inner {
     T value{};
