@@ -87,6 +87,11 @@ int run(int argc, char** argv) {
             return 1;
         }
     }
+    // The extension installed as REAPER loads it, under the name a script's
+    // require() finds; a link, so the loader opens the very file it loaded.
+    session.resource = (home / "Library/Application Support/REAPER").string();
+    const fs::path loaded = fs::absolute(options.extension, ec);
+    fs::create_symlink(loaded, plugins / ("reaper_KORVANE_ORCHID" + loaded.extension().string()), ec);
     setenv("HOME", home.c_str(), 1);
     const char* path = getenv("PATH");
     setenv("PATH", (std::string(KO_FAKE_BIN) + ":" + (path ? path : "/usr/bin:/bin")).c_str(), 1);
@@ -106,7 +111,7 @@ int run(int argc, char** argv) {
     sim_reset(1);
     entry(library, sim_plugin_info());
 
-    const bool ok = ko_runner::run_script(script, options.extension, session, argc, argv, options.script);
+    const bool ok = ko_runner::run_script(script, session, argc, argv, options.script);
 
     entry(library, nullptr);
     if (!options.keep) fs::remove_all(root, ec);

@@ -13,6 +13,7 @@ namespace ko_runner {
 struct Session {
     std::string companion;  // where the extension looks for its companion; empty without one
     std::string tmpdir;     // a directory for the script's files
+    std::string resource;   // what GetResourcePath answers: holds UserPlugins with the extension installed
     const char* generation = "7.x";
 };
 
@@ -27,7 +28,6 @@ void open_sim(lua_State* L, const Session& session);
 
 // Runs a Lua script with argv[first..argc-1] as its arg table; true when it
 // ended without an error.
-bool run_script(const std::string& script, const std::string& extension, const Session& session, int argc, char** argv,
-                int first);
+bool run_script(const std::string& script, const Session& session, int argc, char** argv, int first);
 
 }  // namespace ko_runner

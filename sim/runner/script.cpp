@@ -1,6 +1,7 @@
 // Running one script: a Lua state with REAPER's libraries, the `reaper` and
-// `sim` tables, require() finding modules beside the script and the
-// extension's Lua module beside the extension, and `arg`.
+// `sim` tables, require() finding Lua modules beside the script, and `arg`.
+// As in REAPER, native modules are found where the script says:
+// reaper.GetResourcePath() .. "/UserPlugins/?.so" holds the extension.
 #include <cstdio>
 #include <filesystem>
 
@@ -18,17 +19,13 @@ int traceback(lua_State* L) {
     return 1;
 }
 
-// libreaper_KORVANE_ORCHID_for_7.x.so -> <dir>/lib?_for_7.x.so
-std::string lua_pattern_dir(const std::string& extension) {
-    const fs::path path(extension);
-    std::string file = path.filename().string();
-    const std::string module = "reaper_KORVANE_ORCHID";
-    const size_t at = file.find(module);
-    if (at != std::string::npos) file.replace(at, module.size(), "?");
-    return (path.parent_path() / file).string();
+// REAPER's folder of user files, where UserPlugins is.
+int get_resource_path(lua_State* L) {
+    lua_pushvalue(L, lua_upvalueindex(1));
+    return 1;
 }
 
-void set_search_paths(lua_State* L, const std::string& script, const std::string& extension) {
+void set_search_paths(lua_State* L, const std::string& script) {
     lua_getglobal(L, "package");
     const std::string dir = fs::absolute(fs::path(script)).parent_path().string();
     lua_getfield(L, -1, "path");
@@ -36,20 +33,22 @@ void set_search_paths(lua_State* L, const std::string& script, const std::string
     lua_pop(L, 1);
     lua_pushstring(L, lua_path.c_str());
     lua_setfield(L, -2, "path");
-    lua_pushstring(L, lua_pattern_dir(extension).c_str());
-    lua_setfield(L, -2, "cpath");
     lua_pop(L, 1);
 }
 
 }  // namespace
 
-bool run_script(const std::string& script, const std::string& extension, const Session& session, int argc, char** argv,
-                int first) {
+bool run_script(const std::string& script, const Session& session, int argc, char** argv, int first) {
     lua_State* L = luaL_newstate();
     luaL_openlibs(L);
     open_reaper(L);
     open_sim(L, session);
-    set_search_paths(L, script, extension);
+    set_search_paths(L, script);
+    lua_getglobal(L, "reaper");
+    lua_pushstring(L, session.resource.c_str());
+    lua_pushcclosure(L, get_resource_path, 1);
+    lua_setfield(L, -2, "GetResourcePath");
+    lua_pop(L, 1);
     lua_newtable(L);
     for (int a = first; a < argc; ++a) {
         lua_pushstring(L, argv[a]);

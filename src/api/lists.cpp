@@ -1,7 +1,153 @@
-// The array-valued functions. ReaScript cannot pass their arrays, so REAPER
-// lists them with their help but their registered functions do nothing; they
-// work through the Lua module and the Python functions.
+// The array-valued operations: item lists, bulk selection and bulk
+// insertion. ReaScript cannot pass their arrays, so REAPER lists them with
+// their help but their registered functions do nothing; they work through the
+// Lua module and the Python functions.
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+#include "api/media_item.h"
 #include "host/catalogue.h"
+
+namespace ko_api::mediaItem {
+
+namespace {
+
+// The shape the array operations share: the code is not cleared first; a
+// failure stores its code and answers an empty list; success clears the code
+// at the very end, after whatever inner operations left, or leaves
+// FILE_SKIPPED for a bulk insertion that skipped a path.
+template <class Work>
+std::vector<MediaItem*> listed(Work work) noexcept {
+    try {
+        std::vector<MediaItem*> items;
+        const failure f = work(items);
+        if (f.code == 0) {
+            Bridge_IF::reset_errorCode();
+            return items;
+        }
+        Bridge_IF::set_errorCode(f.code);
+        if (f.code == ko_error::FILE_SKIPPED) return items;
+    } catch (...) {
+        Bridge_IF::set_errorCode(ko_error::UNEXPECTED_ERROR);
+    }
+    return {};
+}
+
+// Every item a count and a lookup give, in index order.
+template <class Count, class At>
+failure collect(std::vector<MediaItem*>& items, Count count, At at) {
+    const int n = count();
+    items.reserve(static_cast<size_t>(n > 0 ? n : 0));
+    for (int i = 0; i < n; ++i) items.push_back(at(i));
+    return no_failure;
+}
+
+// The items of a track found by index (Lookup is the address of the bound
+// GetTrack or GetSelectedTrack).
+template <auto* Lookup>
+std::vector<MediaItem*> track_list(ReaProject* projID, int index) noexcept {
+    return listed([&](std::vector<MediaItem*>& items) {
+        KO_CHECK(check_project(projID));
+        MediaTrack* track = (*Lookup)(projID, index);
+        if (track == nullptr) return failed(ko_error::TRACK_NOT_FOUND);
+        return collect(
+            items, [&] { return CountTrackMediaItems(track); }, [&](int i) { return GetTrackMediaItem(track, i); });
+    });
+}
+
+// Whether a path names an existing regular file, following links. A path
+// that does not exist is no regular file; any other failure to look is
+// unexpected.
+failure regular_file(const std::string& path, bool* is_file) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (error && status.type() != std::filesystem::file_type::not_found) return failed(ko_error::UNEXPECTED_ERROR);
+    *is_file = status.type() == std::filesystem::file_type::regular;
+    return no_failure;
+}
+
+constexpr double k_int_low = -2147483648.0;
+constexpr double k_int_high = 2147483647.0;
+
+}  // namespace
+
+std::vector<MediaItem*> GetMediaItemList(ReaProject* projID) noexcept {
+    return listed([&](std::vector<MediaItem*>& items) {
+        KO_CHECK(check_project(projID));
+        return collect(
+            items, [&] { return CountMediaItems(projID); }, [&](int i) { return GetMediaItem(projID, i); });
+    });
+}
+
+std::vector<MediaItem*> GetSelectedMediaItemList(ReaProject* projID) noexcept {
+    return listed([&](std::vector<MediaItem*>& items) {
+        KO_CHECK(check_project(projID));
+        return collect(
+            items, [&] { return CountSelectedMediaItems(projID); },
+            [&](int i) { return GetSelectedMediaItem(projID, i); });
+    });
+}
+
+std::vector<MediaItem*> GetTrackMediaItemList(ReaProject* projID, int trackID) noexcept {
+    return track_list<&GetTrack>(projID, trackID);
+}
+
+std::vector<MediaItem*> GetSelectedTrackMediaItemList(ReaProject* projID, int selectedTrackID) noexcept {
+    return track_list<&GetSelectedTrack>(projID, selectedTrackID);
+}
+
+void SelectMediaItems(std::vector<MediaItem*> itemList, bool isSelected) noexcept {
+    listed([&](std::vector<MediaItem*>&) {
+        for (MediaItem* item : itemList) {
+            // scripts hand in stale handles; the host would not check them
+            if (ValidatePtr(item, "MediaItem*")) SetMediaItemSelected(item, isSelected);
+        }
+        UpdateArrange();
+        return no_failure;
+    });
+}
+
+// The position of each file comes from where the host put the previous one
+// and how long it made it. Positions that give no place are refused before
+// anything is inserted; a frame position that leaves the range of frame
+// numbers later stops the insertion there, keeping what was inserted.
+std::vector<MediaItem*> InsertMediaItems(MediaTrack* track, std::vector<std::string> sourcePathList, double startPos,
+                                         double interval, int timeUnitType) noexcept {
+    return listed([&](std::vector<MediaItem*>& items) -> failure {
+        if (!ValidatePtr(track, "MediaTrack*")) return failed(ko_error::TRACK_NOT_FOUND);
+        KO_CHECK(check_position(startPos));
+        KO_CHECK(check_finite(interval));
+        const bool frames = timeUnitType == 1;
+        if (frames && !(startPos >= k_int_low && startPos <= k_int_high)) return failed(ko_error::SET_VALUE_FAILED);
+        double position = startPos;
+        bool all_files = true;
+        for (const std::string& path : sourcePathList) {
+            bool is_file = false;
+            KO_CHECK(regular_file(path, &is_file));
+            if (!is_file) {
+                all_files = false;
+                continue;
+            }
+            double end = 0.0;
+            if (frames) {
+                if (!(position >= k_int_low && position <= k_int_high)) return failed(ko_error::SET_VALUE_FAILED);
+                MediaItem* item = InsertMediaTrackItemFrame(track, path.c_str(), 0, static_cast<int>(position));
+                items.push_back(item);
+                if (item != nullptr) end = GetMediaItemEndTimeFrame(item);
+            } else {
+                MediaItem* item = InsertMediaTrackItemSecond(track, path.c_str(), 0, position);
+                items.push_back(item);
+                if (item != nullptr) GetMediaItemEndTime(item, &end);
+            }
+            position = end + interval;
+            KO_CHECK(check_finite(position));
+        }
+        return all_files ? no_failure : failed(ko_error::FILE_SKIPPED);
+    });
+}
+
+}  // namespace ko_api::mediaItem
 
 std::vector<ko_host::catalogue_row> ko_host::rows::lists() {
     return {

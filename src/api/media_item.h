@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "api/addressing.h"
 #include "api/families.h"
@@ -56,6 +57,26 @@ KO_EXPORT MediaItem* InsertMediaTrackIdFrame(ReaProject* projID, int trackID, co
                                              int setFrame) noexcept;
 KO_EXPORT MediaItem* InsertMediaSelectedTrackIdFrame(ReaProject* projID, int selectTrackID, const char* filePath,
                                                      int startEndType, int setFrame) noexcept;
+
+// Lists, bulk selection and bulk insertion. Unlike the operations above they
+// do not clear the error code when they start: they clear it as their last
+// step when they succeed (a bulk insertion that skipped a path leaves
+// FILE_SKIPPED instead), and when they fail they store the code and answer
+// an empty list.
+KO_EXPORT std::vector<MediaItem*> GetMediaItemList(ReaProject* projID) noexcept;
+KO_EXPORT std::vector<MediaItem*> GetSelectedMediaItemList(ReaProject* projID) noexcept;
+KO_EXPORT std::vector<MediaItem*> GetTrackMediaItemList(ReaProject* projID, int trackID) noexcept;
+KO_EXPORT std::vector<MediaItem*> GetSelectedTrackMediaItemList(ReaProject* projID, int selectedTrackID) noexcept;
+// Selects (or unselects) every live item of the list; other handles are
+// passed over.
+KO_EXPORT void SelectMediaItems(std::vector<MediaItem*> itemList, bool isSelected) noexcept;
+// Inserts the files one after another on the track, each interval after the
+// end of the previous item, from startPos; in frames of the project's rate
+// when timeUnitType is 1, in seconds otherwise. One entry per file tried
+// (null where the host inserted nothing); paths that are not regular files
+// are skipped.
+KO_EXPORT std::vector<MediaItem*> InsertMediaItems(MediaTrack* track, std::vector<std::string> sourcePathList,
+                                                   double startPos, double interval, int timeUnitType) noexcept;
 
 // The file name of a take's source, with or without its extension; empty
 // when the take or its file does not exist.
