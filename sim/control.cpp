@@ -111,7 +111,7 @@ int sim_live_sources(void) {
     return Counted::live();
 }
 int sim_item_count_all(void) {
-    return int(world().items_live.size());
+    return int(world().items.live());
 }
 int sim_delete_log_count(void) {
     return int(world().delete_log.size());

@@ -65,7 +65,7 @@ std::string digest() {
             for (const auto& param : k_item_params) append(out, " %s=%.17g", param.name, it->p[param.index]);
             out += '\n';
             for (size_t ki = 0; ki < it->takes.size(); ++ki) {
-                const Take* tk = it->takes[ki].get();
+                const Take* tk = it->takes[ki];
                 append(out, "  take %zu name ", ki);
                 append_text(out, tk->name.c_str());
                 for (const auto& param : k_take_params) append(out, " %s=%.17g", param.name, tk->p[param.index]);

@@ -42,39 +42,37 @@ void invalidate_selection(Project* proj) {
 void sort_track(Track* tr) {
     if (tr->sorted) return;
     std::stable_sort(tr->items.begin(), tr->items.end(),
-                     [](const auto& a, const auto& b) { return a->p[I_POSITION] < b->p[I_POSITION]; });
+                     [](const Item* a, const Item* b) { return a->p[I_POSITION] < b->p[I_POSITION]; });
     tr->sorted = true;
 }
 
 void destroy_take(Take* take) {
-    world().takes_live.erase(take);
     delete take->source;
-    take->source = nullptr;
+    world().takes.destroy(take);
 }
 
 void destroy_item(Item* item) {
-    world().items_live.erase(item);
-    for (auto& take : item->takes) destroy_take(take.get());
+    for (Take* take : item->takes) destroy_take(take);
+    world().items.destroy(item);
 }
 
 void destroy_track(Track* track) {
-    world().tracks_live.erase(track);
-    for (auto& item : track->items) destroy_item(item.get());
+    for (Item* item : track->items) destroy_item(item);
+    world().tracks.destroy(track);
 }
 
-// Takes an item off its track; answers it with its index there.
-std::unique_ptr<Item> detach(Item* item, int* index_in_track) {
+// Takes an item off its track; answers its index there, or -1 when the track
+// does not hold it.
+int detach(Item* item) {
     auto& items = item->track->items;
     for (size_t i = items.size(); i-- > 0;) {  // bulk deletions come from the back
-        if (items[i].get() == item) {
-            std::unique_ptr<Item> owned = std::move(items[i]);
+        if (items[i] == item) {
             items.erase(items.begin() + static_cast<long>(i));
-            if (index_in_track != nullptr) *index_in_track = int(i);
             invalidate(item->track->project);
-            return owned;
+            return int(i);
         }
     }
-    return nullptr;
+    return -1;
 }
 
 template <class T>
@@ -104,13 +102,13 @@ World& world() {
 void clear_world(bool clear_registry) {
     World& w = world();
     for (auto& proj : w.projects) {
-        for (auto& tr : proj->tracks) destroy_track(tr.get());
+        for (Track* tr : proj->tracks) destroy_track(tr);
     }
     w.projects.clear();
     w.projects_live.clear();
-    w.tracks_live.clear();
-    w.items_live.clear();
-    w.takes_live.clear();
+    w.tracks.restart();  // every track, item and take went with its tab
+    w.items.restart();
+    w.takes.restart();
     w.play_state = 0;
     w.play_position = 0.0;
     w.insert_moves_cursor = false;
@@ -143,22 +141,22 @@ Project* project_of(ReaProject* proj) {
     return w.projects_live.count(proj) ? reinterpret_cast<Project*>(proj) : nullptr;
 }
 Track* track_of(MediaTrack* tr) {
-    return tr != nullptr && world().tracks_live.count(tr) ? reinterpret_cast<Track*>(tr) : nullptr;
+    return world().tracks.holds(tr) ? reinterpret_cast<Track*>(tr) : nullptr;
 }
 Item* item_of(MediaItem* it) {
-    return it != nullptr && world().items_live.count(it) ? reinterpret_cast<Item*>(it) : nullptr;
+    return world().items.holds(it) ? reinterpret_cast<Item*>(it) : nullptr;
 }
 Take* take_of(MediaItem_Take* tk) {
-    return tk != nullptr && world().takes_live.count(tk) ? reinterpret_cast<Take*>(tk) : nullptr;
+    return world().takes.holds(tk) ? reinterpret_cast<Take*>(tk) : nullptr;
 }
 
 bool is_live(const void* pointer, const char* ctypename) {
     if (pointer == nullptr || ctypename == nullptr) return false;
     World& w = world();
-    if (std::strcmp(ctypename, "MediaItem*") == 0) return w.items_live.count(pointer) != 0;
-    if (std::strcmp(ctypename, "MediaTrack*") == 0) return w.tracks_live.count(pointer) != 0;
+    if (std::strcmp(ctypename, "MediaItem*") == 0) return w.items.holds(pointer);
+    if (std::strcmp(ctypename, "MediaTrack*") == 0) return w.tracks.holds(pointer);
     if (std::strcmp(ctypename, "ReaProject*") == 0) return w.projects_live.count(pointer) != 0;
-    if (std::strcmp(ctypename, "MediaItem_Take*") == 0) return w.takes_live.count(pointer) != 0;
+    if (std::strcmp(ctypename, "MediaItem_Take*") == 0) return w.takes.holds(pointer);
     return false;
 }
 
@@ -167,9 +165,9 @@ bool is_live(const void* pointer, const char* ctypename) {
 const std::vector<Item*>& order_of(Project* proj) {
     if (!proj->order_valid) {
         proj->order.clear();
-        for (auto& tr : proj->tracks) {
-            sort_track(tr.get());
-            for (auto& it : tr->items) proj->order.push_back(it.get());
+        for (Track* tr : proj->tracks) {
+            sort_track(tr);
+            proj->order.insert(proj->order.end(), tr->items.begin(), tr->items.end());
         }
         proj->order_valid = true;
         proj->selection_valid = false;
@@ -189,7 +187,7 @@ const std::vector<Item*>& selection_of(Project* proj) {
     return proj->selection;
 }
 
-const std::vector<std::unique_ptr<Item>>& items_of(Track* tr) {
+const std::vector<Item*>& items_of(Track* tr) {
     sort_track(tr);
     return tr->items;
 }
@@ -197,7 +195,7 @@ const std::vector<std::unique_ptr<Item>>& items_of(Track* tr) {
 int track_index(const Track* tr) {
     const auto& tracks = tr->project->tracks;
     for (size_t i = 0; i < tracks.size(); ++i) {
-        if (tracks[i].get() == tr) return int(i);
+        if (tracks[i] == tr) return int(i);
     }
     return -1;
 }
@@ -205,13 +203,13 @@ int track_index(const Track* tr) {
 Take* active_take(Item* item) {
     if (item == nullptr || item->takes.empty()) return nullptr;
     if (item->active < 0 || item->active >= int(item->takes.size())) return nullptr;
-    return item->takes[static_cast<size_t>(item->active)].get();
+    return item->takes[static_cast<size_t>(item->active)];
 }
 
 double project_end(Project* proj) {
     double end = 0.0;
-    for (auto& tr : proj->tracks) {
-        for (auto& it : tr->items) end = std::max(end, it->p[I_POSITION] + it->p[I_LENGTH]);
+    for (const Track* tr : proj->tracks) {
+        for (const Item* it : tr->items) end = std::max(end, it->p[I_POSITION] + it->p[I_LENGTH]);
     }
     return end;
 }
@@ -229,7 +227,7 @@ Project* new_project() {
 bool close_project(Project* proj) {
     World& w = world();
     if (w.projects.size() < 2) return false;  // REAPER always keeps one tab open
-    for (auto& tr : proj->tracks) destroy_track(tr.get());
+    for (Track* tr : proj->tracks) destroy_track(tr);
     w.projects_live.erase(proj);
     erase_owned(w.projects, proj);
     if (w.active == proj) w.active = w.projects.front().get();
@@ -241,20 +239,18 @@ void activate(Project* proj) {
 }
 
 Track* insert_track(Project* proj, int idx) {
-    auto track = std::make_unique<Track>();
-    Track* tr = track.get();
+    Track* tr = world().tracks.make();
     tr->project = proj;
-    world().tracks_live.insert(tr);
     idx = std::clamp(idx, 0, int(proj->tracks.size()));
-    proj->tracks.insert(proj->tracks.begin() + idx, std::move(track));
+    proj->tracks.insert(proj->tracks.begin() + idx, tr);
     invalidate(proj);
     return tr;
 }
 
 void remove_track(Track* tr) {
     Project* proj = tr->project;
+    proj->tracks.erase(std::find(proj->tracks.begin(), proj->tracks.end(), tr));
     destroy_track(tr);
-    erase_owned(proj->tracks, tr);
     invalidate(proj);
 }
 
@@ -263,35 +259,32 @@ void select_track(Track* tr, bool on) {
 }
 
 void select_only_track(Track* tr) {
-    for (auto& other : tr->project->tracks) other->selected = false;
+    for (Track* other : tr->project->tracks) other->selected = false;
     tr->selected = true;
 }
 
 // ---------------------------------------------------------------- items
 
 Item* add_item(Track* tr) {
-    tr->items.push_back(std::make_unique<Item>());
-    Item* item = tr->items.back().get();
+    Item* item = world().items.make();
     item->track = tr;
+    tr->items.push_back(item);
     tr->sorted = false;
-    world().items_live.insert(item);
     invalidate(tr->project);
     return item;
 }
 
 int delete_item(Item* item) {
-    int index = -1;
-    std::unique_ptr<Item> owned = detach(item, &index);
-    if (owned) destroy_item(owned.get());
+    const int index = detach(item);
+    if (index >= 0) destroy_item(item);
     return index;
 }
 
 void move_item(Item* item, Track* dest) {
     if (item->track == dest) return;
-    std::unique_ptr<Item> owned = detach(item, nullptr);
-    if (!owned) return;
+    if (detach(item) < 0) return;
     item->track = dest;
-    dest->items.push_back(std::move(owned));
+    dest->items.push_back(item);
     dest->sorted = false;
     invalidate(dest->project);
 }
@@ -319,18 +312,17 @@ void store(Item* item, const ParamName& param, double value) {
 // ---------------------------------------------------------------- takes
 
 Take* add_take(Item* item) {
-    item->takes.push_back(std::make_unique<Take>());
-    Take* take = item->takes.back().get();
+    Take* take = world().takes.make();
     take->item = item;
+    item->takes.push_back(take);
     item->active = int(item->takes.size()) - 1;
-    world().takes_live.insert(take);
     return take;
 }
 
 void set_active_take(Take* take) {
     auto& takes = take->item->takes;
     for (size_t i = 0; i < takes.size(); ++i) {
-        if (takes[i].get() == take) take->item->active = int(i);
+        if (takes[i] == take) take->item->active = int(i);
     }
 }
 

@@ -6,9 +6,11 @@
 //
 // Lookups that REAPER answers in constant time stay constant: the
 // project-wide item order and the selection are cached and rebuilt only after
-// a change, and handle validity is a hash lookup.
+// a change, and handle validity is a hash lookup for tabs and a look at the
+// slot itself for tracks, items and takes, which live in pools.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <set>
@@ -17,12 +19,14 @@
 #include <vector>
 
 #include "host/reaper_types.h"
+#include "sim/pool.h"
 
 namespace ko_sim {
 
 struct Project;
 struct Track;
 struct Item;
+struct Take;
 
 // ---------------------------------------------------------------- parameters
 
@@ -81,30 +85,69 @@ const ParamName* take_param(const char* name);
 
 // ---------------------------------------------------------------- objects
 
+// An item's takes in order. The first is held in place, as nearly every item
+// has exactly one, so an item with one take costs no allocation of its own.
+class TakeList {
+public:
+    std::size_t size() const { return first_ != nullptr ? 1 + rest_.size() : 0; }
+    bool empty() const { return first_ == nullptr; }
+    Take* operator[](std::size_t i) const { return i == 0 ? first_ : rest_[i - 1]; }
+    void push_back(Take* take) {
+        if (first_ == nullptr) {
+            first_ = take;
+        } else {
+            rest_.push_back(take);
+        }
+    }
+
+    class iterator {
+    public:
+        iterator(const TakeList* list, std::size_t i) : list_(list), i_(i) {}
+        Take* operator*() const { return (*list_)[i_]; }
+        iterator& operator++() {
+            ++i_;
+            return *this;
+        }
+        bool operator!=(const iterator& other) const { return i_ != other.i_; }
+
+    private:
+        const TakeList* list_;
+        std::size_t i_;
+    };
+    iterator begin() const { return {this, 0}; }
+    iterator end() const { return {this, size()}; }
+
+private:
+    Take* first_ = nullptr;
+    std::vector<Take*> rest_;
+};
+
+// Tracks, items and takes belong to the world's pools; their lists hold them.
+// What a lookup reads comes first in each.
 struct Take {
     Item* item = nullptr;
-    std::string name;
     PCM_source* source = nullptr;  // owned
+    std::string name;
     double p[TAKE_PARAM_COUNT] = {0.0, 1.0, 0.0, 1.0, 0.0, 0.0, 0.0, -1.0};
 };
 
 struct Item {
     Track* track = nullptr;
-    double p[ITEM_PARAM_COUNT] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0};
     bool selected = false;
-    std::vector<std::unique_ptr<Take>> takes;
     int active = 0;
+    TakeList takes;
+    double p[ITEM_PARAM_COUNT] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0};
 };
 
 struct Track {
     Project* project = nullptr;
     bool selected = false;
     bool sorted = true;
-    std::vector<std::unique_ptr<Item>> items;
+    std::vector<Item*> items;
 };
 
 struct Project {
-    std::vector<std::unique_ptr<Track>> tracks;
+    std::vector<Track*> tracks;
     double fps = 30.0;
     bool drop_frame = false;
     double cursor = 0.0;
@@ -118,7 +161,10 @@ struct Project {
 struct World {
     std::vector<std::unique_ptr<Project>> projects;
     Project* active = nullptr;
-    std::unordered_set<const void*> projects_live, tracks_live, items_live, takes_live;
+    std::unordered_set<const void*> projects_live;
+    Pool<Track> tracks;
+    Pool<Item> items;
+    Pool<Take> takes;
 
     int play_state = 0;
     double play_position = 0.0;
@@ -170,7 +216,7 @@ const std::vector<Item*>& order_of(Project* proj);
 // The selected items in that order.
 const std::vector<Item*>& selection_of(Project* proj);
 // A track's items by position.
-const std::vector<std::unique_ptr<Item>>& items_of(Track* tr);
+const std::vector<Item*>& items_of(Track* tr);
 // 0-based position of a track in its tab.
 int track_index(const Track* tr);
 Take* active_take(Item* item);

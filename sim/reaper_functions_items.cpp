@@ -56,7 +56,7 @@ int CountTrackMediaItems(MediaTrack* track) {
 MediaItem* GetTrackMediaItem(MediaTrack* tr, int itemidx) {
     Track* t = track_of(tr);
     if (t == nullptr || itemidx < 0 || itemidx >= int(t->items.size())) return nullptr;
-    return handle<MediaItem>(items_of(t)[static_cast<size_t>(itemidx)].get());
+    return handle<MediaItem>(items_of(t)[static_cast<size_t>(itemidx)]);
 }
 
 int CountTakes(MediaItem* item) {
@@ -67,7 +67,7 @@ int CountTakes(MediaItem* item) {
 MediaItem_Take* GetTake(MediaItem* item, int takeidx) {
     Item* it = item_of(item);
     if (it == nullptr || takeidx < 0 || takeidx >= int(it->takes.size())) return nullptr;
-    return handle<MediaItem_Take>(it->takes[static_cast<size_t>(takeidx)].get());
+    return handle<MediaItem_Take>(it->takes[static_cast<size_t>(takeidx)]);
 }
 
 MediaItem_Take* GetActiveTake(MediaItem* item) {

@@ -72,11 +72,11 @@ int InsertMedia(const char* file, int mode) {
     Track* target = nullptr;
     for (auto& t : p->tracks) {
         if (t->selected) {
-            target = t.get();
+            target = t;
             break;
         }
     }
-    if (target == nullptr) target = p->tracks.empty() ? insert_track(p, 0) : p->tracks.front().get();
+    if (target == nullptr) target = p->tracks.empty() ? insert_track(p, 0) : p->tracks.front();
     select_all(p, false);
     Item* item = add_item(target);
     store(item, *item_param("D_POSITION"), p->cursor);

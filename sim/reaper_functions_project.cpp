@@ -57,7 +57,7 @@ int CountTracks(ReaProject* proj) {
 MediaTrack* GetTrack(ReaProject* proj, int trackidx) {
     Project* p = project_of(proj);
     if (p == nullptr || trackidx < 0 || trackidx >= int(p->tracks.size())) return nullptr;
-    return handle<MediaTrack>(p->tracks[static_cast<size_t>(trackidx)].get());
+    return handle<MediaTrack>(p->tracks[static_cast<size_t>(trackidx)]);
 }
 
 void InsertTrackAtIndex(int idx, bool wantDefaults) {
@@ -79,7 +79,7 @@ MediaTrack* GetSelectedTrack(ReaProject* proj, int seltrackidx) {
     Project* p = project_of(proj);
     if (p == nullptr || seltrackidx < 0) return nullptr;
     for (auto& t : p->tracks) {
-        if (t->selected && seltrackidx-- == 0) return handle<MediaTrack>(t.get());
+        if (t->selected && seltrackidx-- == 0) return handle<MediaTrack>(t);
     }
     return nullptr;
 }

@@ -1,0 +1,149 @@
+// Storage for the model's items and takes. Objects live in fixed-size slots
+// of large aligned blocks that stay allocated for as long as the host does.
+// So any pointer at all, a handle to a removed object or no handle ever
+// given out, is checked in constant time: by the block it would lie in, its
+// place on a slot boundary and that slot's live flag, without a search and
+// without reading memory the pool does not own. New objects fill the blocks
+// in order, so objects made one after another lie side by side.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <utility>
+#include <vector>
+
+namespace ko_sim {
+
+template <class T>
+class Pool {
+public:
+    Pool() = default;
+    Pool(const Pool&) = delete;
+    Pool& operator=(const Pool&) = delete;
+    // Objects still alive are not destroyed: the owner destroys them first.
+    ~Pool() {
+        for (Slot* block : blocks_) std::free(block);
+    }
+
+    template <class... A>
+    T* make(A&&... args) {
+        Slot* slot = free_slot();
+        T* object = ::new (static_cast<void*>(slot->bytes)) T(std::forward<A>(args)...);
+        slot->live = true;
+        ++live_;
+        return object;
+    }
+
+    // Destroys a live object of this pool; its slot is the next one given out.
+    void destroy(T* object) {
+        Slot* slot = slot_of(object);
+        object->~T();
+        slot->live = false;
+        slot->next = free_;
+        free_ = slot;
+        --live_;
+    }
+
+    // Whether pointer is a live object of this pool.
+    bool holds(const void* pointer) const {
+        const auto address = reinterpret_cast<std::uintptr_t>(pointer);
+        const std::uintptr_t base = address & ~(k_block_bytes - 1);
+        if (address - base < offsetof(Slot, bytes) || !known(base)) return false;
+        const std::uintptr_t offset = address - base - offsetof(Slot, bytes);
+        if (offset % sizeof(Slot) != 0 || offset / sizeof(Slot) >= k_slots) return false;
+        return reinterpret_cast<const Slot*>(base + offset)->live;
+    }
+
+    std::size_t live() const { return live_; }
+
+    // With every object destroyed, starts again from the first block, so a
+    // new project is laid out as compactly as the first one was.
+    void restart() {
+        free_ = nullptr;
+        next_block_ = 0;
+        next_slot_ = k_slots;
+    }
+
+private:
+    static constexpr std::uintptr_t k_block_bytes = std::uintptr_t(1) << 20;
+
+    struct Slot {
+        bool live;
+        Slot* next;  // the next free slot, while this one is free
+        alignas(T) unsigned char bytes[sizeof(T)];
+    };
+    static constexpr std::size_t k_slots = k_block_bytes / sizeof(Slot);
+    static_assert(k_slots > 0 && alignof(Slot) <= k_block_bytes);
+
+    static Slot* slot_of(T* object) {
+        return reinterpret_cast<Slot*>(reinterpret_cast<unsigned char*>(object) - offsetof(Slot, bytes));
+    }
+
+    Slot* free_slot() {
+        if (free_ != nullptr) {
+            Slot* slot = free_;
+            free_ = slot->next;
+            return slot;
+        }
+        if (next_slot_ == k_slots) {
+            if (next_block_ == blocks_.size()) add_block();
+            next_block_ += 1;
+            next_slot_ = 0;
+        }
+        return &blocks_[next_block_ - 1][next_slot_++];
+    }
+
+    void add_block() {
+        void* memory = std::aligned_alloc(k_block_bytes, k_block_bytes);
+        if (memory == nullptr) throw std::bad_alloc();
+        Slot* block = static_cast<Slot*>(memory);
+        for (std::size_t i = 0; i < k_slots; ++i) {
+            block[i].live = false;
+            block[i].next = nullptr;
+        }
+        blocks_.reserve(blocks_.size() + 1);
+        remember(reinterpret_cast<std::uintptr_t>(block));
+        blocks_.push_back(block);
+    }
+
+    // The blocks' addresses, open addressing with linear probing; the table
+    // is kept at most half full and is small enough to stay in the cache.
+    static std::size_t hash(std::uintptr_t base, std::size_t mask) {
+        return static_cast<std::size_t>(((base >> 20) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+    }
+    bool known(std::uintptr_t base) const {
+        if (table_.empty()) return false;
+        const std::size_t mask = table_.size() - 1;
+        for (std::size_t i = hash(base, mask);; i = (i + 1) & mask) {
+            if (table_[i] == base) return true;
+            if (table_[i] == 0) return false;
+        }
+    }
+    void remember(std::uintptr_t base) {
+        if (2 * (blocks_.size() + 1) > table_.size()) {
+            std::vector<std::uintptr_t> old = std::move(table_);
+            table_.assign(old.empty() ? 16 : 2 * old.size(), 0);
+            for (std::uintptr_t b : old) {
+                if (b != 0) insert(b);
+            }
+        }
+        insert(base);
+    }
+    void insert(std::uintptr_t base) {
+        const std::size_t mask = table_.size() - 1;
+        std::size_t i = hash(base, mask);
+        while (table_[i] != 0) i = (i + 1) & mask;
+        table_[i] = base;
+    }
+
+    std::vector<Slot*> blocks_;
+    std::vector<std::uintptr_t> table_;
+    Slot* free_ = nullptr;
+    std::size_t next_block_ = 0;       // one past the block new slots come from
+    std::size_t next_slot_ = k_slots;  // the next unused slot of that block
+    std::size_t live_ = 0;
+};
+
+}  // namespace ko_sim
