@@ -1,7 +1,11 @@
-// The ReaScript runner: runs a Lua script against the test host the way REAPER
-// runs a ReaScript. It starts the test host, loads an extension with the
-// dynamic loader, calls its entry point with the host's record, and gives the
-// script a `reaper` table holding
+// The ReaScript runner: runs a Lua or Python script against the test host the
+// way REAPER runs a ReaScript. It makes a home of its own with REAPER's
+// resource folder, the extension installed under UserPlugins and the
+// companion beside it.
+//
+// A Lua script runs in this process: it starts the test host, loads the
+// extension with the dynamic loader, calls its entry point with the host's
+// record, and gives the script a `reaper` table holding
 //   - every function the extension registered, called through its
 //     "APIvararg_" adapter with arguments laid out from its "APIdef_"
 //     definition (Out parameters come back as extra results, a char* buffer
@@ -10,9 +14,14 @@
 // and a `sim` table with what only the test host has (the companion's error
 // code, fault injection, project tabs, frame rates, tone files).
 //
-//   ko_reascript [--extension LIB] [--no-companion] [--keep] script.lua [args...]
+// A Python script (.py) runs in a python3 process given sim/python on its
+// path: its reaper_python module does the same from inside Python, with
+// REAPER's Python calling convention (RPR_ names, native calls through ctypes).
 //
-// A Lua error or a failed assertion ends the run with exit status 1.
+//   ko_reascript [--extension LIB] [--no-companion] [--keep] script.lua|script.py [args...]
+//
+// A Lua error, a Python exception or a failed assertion ends the run with
+// exit status 1.
 #include <dlfcn.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -37,7 +46,8 @@ struct Options {
 };
 
 int usage() {
-    std::fprintf(stderr, "usage: ko_reascript [--extension LIB] [--no-companion] [--keep] script.lua [args...]\n");
+    std::fprintf(stderr,
+                 "usage: ko_reascript [--extension LIB] [--no-companion] [--keep] script.lua|script.py [args...]\n");
     return 2;
 }
 
@@ -91,10 +101,17 @@ int run(int argc, char** argv) {
     // require() finds; a link, so the loader opens the very file it loaded.
     session.resource = (home / "Library/Application Support/REAPER").string();
     const fs::path loaded = fs::absolute(options.extension, ec);
-    fs::create_symlink(loaded, plugins / ("reaper_KORVANE_ORCHID" + loaded.extension().string()), ec);
+    session.extension = (plugins / ("reaper_KORVANE_ORCHID" + loaded.extension().string())).string();
+    fs::create_symlink(loaded, session.extension, ec);
     setenv("HOME", home.c_str(), 1);
     const char* path = getenv("PATH");
     setenv("PATH", (std::string(KO_FAKE_BIN) + ":" + (path ? path : "/usr/bin:/bin")).c_str(), 1);
+
+    if (ko_runner::is_python_script(script)) {
+        const bool ok = ko_runner::run_python_script(script, session, argc, argv, options.script);
+        if (!options.keep) fs::remove_all(root, ec);
+        return ok ? 0 : 1;
+    }
 
     void* library = dlopen(options.extension.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) {

@@ -1,6 +1,6 @@
 // The ReaScript runner's parts: the `reaper` table (marshal.cpp), the `sim`
-// table (sim_table.cpp) and running a script (script.cpp); main.cpp reads the
-// options and sets up the host and the extension.
+// table (sim_table.cpp) and running a script, Lua or Python (script.cpp);
+// main.cpp reads the options and sets up the home, the host and the extension.
 #pragma once
 
 #include <lua.hpp>
@@ -14,6 +14,7 @@ struct Session {
     std::string companion;  // where the extension looks for its companion; empty without one
     std::string tmpdir;     // a directory for the script's files
     std::string resource;   // what GetResourcePath answers: holds UserPlugins with the extension installed
+    std::string extension;  // the extension as installed under UserPlugins
     const char* generation = "7.x";
 };
 
@@ -29,5 +30,15 @@ void open_sim(lua_State* L, const Session& session);
 // Runs a Lua script with argv[first..argc-1] as its arg table; true when it
 // ended without an error.
 bool run_script(const std::string& script, const Session& session, int argc, char** argv, int first);
+
+// Whether a script is Python (.py) rather than Lua.
+bool is_python_script(const std::string& script);
+
+// Runs a Python script in a python3 process of its own (KO_PYTHON names
+// another interpreter), with argv[first..argc-1] as its sys.argv. The process
+// imports sim/python/reaper_python.py, which starts the test host and loads
+// the extension from session.extension; this process loads neither. True when
+// the script ended without an exception.
+bool run_python_script(const std::string& script, const Session& session, int argc, char** argv, int first);
 
 }  // namespace ko_runner

@@ -1,9 +1,19 @@
-// Running one script: a Lua state with REAPER's libraries, the `reaper` and
-// `sim` tables, require() finding Lua modules beside the script, and `arg`.
-// As in REAPER, native modules are found where the script says:
+// Running one script. Lua: a Lua state with REAPER's libraries, the `reaper`
+// and `sim` tables, require() finding Lua modules beside the script, and
+// `arg`. As in REAPER, native modules are found where the script says:
 // reaper.GetResourcePath() .. "/UserPlugins/?.so" holds the extension.
+// Python: a python3 process running sim/python/run_script.py, told by
+// environment variables where the test host, the installed extension and
+// companion, the resource folder and the scratch directory are.
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "sim/runner/runner.h"
 
@@ -62,6 +72,51 @@ bool run_script(const std::string& script, const Session& session, int argc, cha
     if (status != LUA_OK) std::fprintf(stderr, "%s\n", lua_tostring(L, -1));
     lua_close(L);
     return status == LUA_OK;
+}
+
+bool is_python_script(const std::string& script) {
+    return fs::path(script).extension() == ".py";
+}
+
+bool run_python_script(const std::string& script, const Session& session, int argc, char** argv, int first) {
+    const std::string dir = KO_PYTHON_DIR;
+    const char* python_path = getenv("PYTHONPATH");
+    setenv("PYTHONPATH", (python_path != nullptr && *python_path ? dir + ":" + python_path : dir).c_str(), 1);
+    setenv("PYTHONDONTWRITEBYTECODE", "1", 1);
+    setenv("KO_REASCRIPT_SIM", KO_SIM, 1);
+    setenv("KO_REASCRIPT_EXTENSION", session.extension.c_str(), 1);
+    setenv("KO_REASCRIPT_COMPANION", session.companion.c_str(), 1);
+    setenv("KO_REASCRIPT_RESOURCE", session.resource.c_str(), 1);
+    setenv("KO_REASCRIPT_TMPDIR", session.tmpdir.c_str(), 1);
+    setenv("KO_REASCRIPT_GENERATION", session.generation, 1);
+
+    const char* chosen = getenv("KO_PYTHON");
+    std::vector<std::string> words = {chosen != nullptr && *chosen ? chosen : "python3", dir + "/run_script.py",
+                                      script};
+    for (int a = first + 1; a < argc; ++a) words.emplace_back(argv[a]);
+    std::vector<char*> args;
+    for (std::string& word : words) args.push_back(word.data());
+    args.push_back(nullptr);
+
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid < 0) {
+        std::perror("fork");
+        return false;
+    }
+    if (pid == 0) {
+        execvp(args[0], args.data());
+        std::fprintf(stderr, "cannot run %s: %s\n", args[0], std::strerror(errno));
+        _exit(127);
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) {
+            std::perror("waitpid");
+            return false;
+        }
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace ko_runner

@@ -1,0 +1,472 @@
+"""The test host seen from a Python ReaScript.
+
+Stands in for the module REAPER gives Python scripts. Importing it starts the
+test host, loads the extension from REAPER's UserPlugins folder and calls its
+entry point; at exit the extension is called again to unload. It offers
+
+  - RPR_<name> for each host function, and for each function the extension
+    registered ("API_<name>" with its "APIdef_<name>" definition), both called
+    natively through ctypes with the definition's types;
+  - RPR_GetResourcePath(): the folder holding UserPlugins;
+  - sim: what only the test host has (error code, faults, project tabs, ...).
+
+Calling convention, as REAPER's Python has it: pointers are texts such as
+"(MediaItem*)0x0000000012345678" (0 or None pass a null pointer); every
+parameter is passed, out-values and buffer sizes included. A function with
+out-values (int*, double*, bool* parameters named ...Out, char* buffers) returns
+the tuple of its result (unless void) and all its arguments, out-values and
+buffers replaced by what the function wrote; any other function returns its
+value.
+
+The run is described by environment variables the runner sets:
+KO_REASCRIPT_SIM (the test host library), KO_REASCRIPT_EXTENSION (the
+extension as installed under UserPlugins), KO_REASCRIPT_COMPANION (the
+installed companion, empty without one), KO_REASCRIPT_RESOURCE,
+KO_REASCRIPT_TMPDIR and KO_REASCRIPT_GENERATION.
+"""
+import atexit
+import ctypes
+import os
+import re
+
+import _ctypes
+
+
+def _setting(name, required=True):
+    value = os.environ.get(name, "")
+    if required and not value:
+        raise ImportError("reaper_python runs under the test host's runner (ko_reascript): %s is not set" % name)
+    return value
+
+
+_RESOURCE = _setting("KO_REASCRIPT_RESOURCE")
+_COMPANION = _setting("KO_REASCRIPT_COMPANION", required=False)
+
+_P = ctypes.c_void_p
+_SIM = ctypes.CDLL(_setting("KO_REASCRIPT_SIM"))
+
+
+def _declare(name, restype, *argtypes):
+    fn = getattr(_SIM, name)
+    fn.restype = restype
+    fn.argtypes = list(argtypes)
+    return fn
+
+
+class _ApiEntry(ctypes.Structure):
+    _fields_ = [("name", ctypes.c_char_p), ("func", _P), ("vararg", _P), ("def_", _P)]
+
+
+_declare("sim_plugin_info", _P)
+_declare("sim_reset", None, ctypes.c_int)
+_declare("sim_registered", _P, ctypes.c_char_p)
+_declare("sim_registered_count", ctypes.c_int)
+_declare("sim_registered_key", ctypes.c_char_p, ctypes.c_int)
+_declare("sim_api_table", ctypes.POINTER(_ApiEntry), ctypes.POINTER(ctypes.c_int))
+_declare("sim_register_log_count", ctypes.c_int)
+_declare("sim_update_arrange_count", ctypes.c_int)
+_declare("sim_project_add", _P)
+_declare("sim_project_close", ctypes.c_int, _P)
+_declare("sim_project_activate", ctypes.c_int, _P)
+_declare("sim_project_active", _P)
+_declare("sim_set_frame_rate", ctypes.c_int, _P, ctypes.c_double)
+_declare("sim_set_transport", ctypes.c_int, ctypes.c_int, ctypes.c_double)
+_declare("sim_set_insert_moves_cursor", None, ctypes.c_int)
+_declare("sim_refuse_param", ctypes.c_int, ctypes.c_char_p, ctypes.c_int)
+for _fault in ("sim_refuse_delete", "sim_refuse_move", "sim_refuse_peaks", "sim_null_take_names",
+               "sim_refuse_project_switch", "sim_placeholder_sources"):
+    _declare(_fault, None, ctypes.c_int)
+_declare("sim_live_sources", ctypes.c_int)
+_declare("sim_digest", ctypes.c_char_p)
+_declare("sim_nonfinite_count", ctypes.c_int)
+_declare("sim_delete_log_count", ctypes.c_int)
+_declare("sim_delete_log_index", ctypes.c_int, ctypes.c_int)
+_declare("sim_write_tone", ctypes.c_int, ctypes.c_char_p, ctypes.c_char_p, ctypes.c_int, ctypes.c_int,
+         ctypes.c_double, ctypes.c_double, ctypes.c_double)
+
+# ------------------------------------------------------------------ pointers
+
+_POINTER_TEXT = re.compile(r"^\s*\(([^()]*)\)\s*0[xX]([0-9a-fA-F]+)\s*$")
+
+
+def _pointer_text(type_name, address):
+    return "(%s)0x%016X" % (type_name, address or 0)
+
+
+def _pointer_in(value, what):
+    if value is None:
+        return None
+    if isinstance(value, bool):
+        raise TypeError("%s: a pointer is expected, not %r" % (what, value))
+    if isinstance(value, int):
+        return value or None
+    if isinstance(value, str):
+        match = _POINTER_TEXT.match(value)
+        if match:
+            return int(match.group(2), 16) or None
+    raise TypeError("%s: a pointer such as \"(MediaItem*)0x...\" is expected, not %r" % (what, value))
+
+
+def _text_in(value, what):
+    if value is None:
+        return None
+    if isinstance(value, bytes):
+        return value
+    if isinstance(value, str):
+        return value.encode("utf-8")
+    raise TypeError("%s: a string is expected, not %r" % (what, value))
+
+
+def _text_out(raw):
+    return None if raw is None else raw.decode("utf-8", "replace")
+
+
+# --------------------------------------------------------------- definitions
+
+_BIG_BUFFER = 65536
+_NUMBERS = {"int": ctypes.c_int, "bool": ctypes.c_bool, "double": ctypes.c_double}
+_CONVERT = {"int": int, "bool": bool, "double": float}
+
+
+class _Param:
+    """One parameter: how it is passed and what comes back in the tuple."""
+
+    def __init__(self, type_name, name):
+        self.type = type_name
+        self.name = name
+        self.optional = name.endswith("Optional")
+        self.kind = None   # "number", "size", "text", "pointer", "out", "array" or "buffer"
+        self.ctype = None
+        self.convert = None  # number kinds: the Python type of the value
+        self.fixed = 0       # a buffer's size when no _sz parameter follows
+
+
+def _restype(ret):
+    if ret == "void":
+        return None
+    if ret in _NUMBERS:
+        return _NUMBERS[ret]
+    if ret in ("const char*", "char*"):
+        return ctypes.c_char_p
+    if ret.endswith("*"):
+        return _P
+    raise ValueError(ret)
+
+
+def _parse_definition(raw):
+    """(return type, restype, parameters, help) of a definition, or None when
+    it holds a type this stand-in does not pass."""
+    fields = raw.split(b"\0")
+    while len(fields) < 4:
+        fields.append(b"")
+    ret, types, names, help_text = (f.decode("utf-8", "replace").strip() for f in fields[:4])
+    types = [t.strip() for t in types.split(",")] if types else []
+    names = [n.strip() for n in names.split(",")] if names else []
+    names += ["p%d" % i for i in range(len(names), len(types))]
+    params = []
+    for i, (type_name, name) in enumerate(zip(types, names)):
+        p = _Param(type_name, name)
+        base = type_name[:-1].strip() if type_name.endswith("*") else None
+        need = re.search(r"Need(Big|\d+)$", name)
+        if params and params[-1].kind == "buffer" and name == params[-1].name + "_sz":
+            p.kind, p.ctype, p.convert, p.optional = "size", ctypes.c_int, int, params[-1].optional
+        elif type_name in _NUMBERS:
+            p.kind, p.ctype, p.convert = "number", _NUMBERS[type_name], _CONVERT[type_name]
+        elif type_name == "char*" and i + 1 < len(names) and names[i + 1] == name + "_sz":
+            p.kind, p.ctype = "buffer", ctypes.c_char_p
+        elif type_name == "char*" and need:
+            p.kind, p.ctype = "buffer", ctypes.c_char_p
+            p.fixed = _BIG_BUFFER if need.group(1) == "Big" else int(need.group(1))
+        elif type_name in ("const char*", "char*"):
+            p.kind, p.ctype = "text", ctypes.c_char_p
+        elif base in _NUMBERS:
+            out = name.endswith("Out") or name.endswith("OutOptional")
+            p.kind, p.ctype, p.convert = ("out" if out else "array"), ctypes.POINTER(_NUMBERS[base]), _CONVERT[base]
+        elif base is not None:
+            p.kind, p.ctype = "pointer", _P
+        else:
+            return None
+        params.append(p)
+    try:
+        restype = _restype(ret)
+    except ValueError:
+        return None
+    return ret, restype, params, help_text
+
+
+def _make_function(name, address, raw_def):
+    parsed = _parse_definition(raw_def)
+    if parsed is None or not address:
+        return None
+    ret, restype, params, help_text = parsed
+    native = ctypes.CFUNCTYPE(restype, *[p.ctype for p in params])(address)
+    pointer_result = restype is _P
+    echoes = any(p.kind in ("out", "array", "buffer") for p in params)
+    required = len(params)
+    while required > 0 and params[required - 1].optional:
+        required -= 1
+
+    def call(*args):
+        if not required <= len(args) <= len(params):
+            raise TypeError("RPR_%s takes %d arguments (%s), %d given" %
+                            (name, len(params), ", ".join(p.name for p in params), len(args)))
+        args = list(args) + [None] * (len(params) - len(args))
+        passed = []
+        written = []  # (parameter index, what the call writes into)
+        for i, (p, value) in enumerate(zip(params, args)):
+            what = "RPR_%s, %s" % (name, p.name)
+            if p.kind in ("number", "size"):
+                passed.append(p.convert(value or 0))
+            elif p.kind == "text":
+                passed.append(_text_in(value, what))
+            elif p.kind == "pointer":
+                passed.append(_pointer_in(value, what))
+            elif p.kind == "out":
+                cell = p.ctype._type_(p.convert(value or 0))
+                written.append((i, cell))
+                passed.append(ctypes.pointer(cell))
+            elif p.kind == "array":
+                if value is None or isinstance(value, ctypes.Array):
+                    passed.append(value)
+                elif isinstance(value, (list, tuple)):
+                    cells = (p.ctype._type_ * len(value))(*value)
+                    written.append((i, cells))
+                    passed.append(cells)
+                else:
+                    raise TypeError("%s: a list or a ctypes array is expected, not %r" % (what, value))
+            else:  # buffer
+                initial = _text_in(value, what)
+                if initial is None and p.optional:
+                    passed.append(None)
+                    continue
+                initial = initial or b""
+                size = p.fixed
+                if not size and params[i + 1].kind == "size":
+                    size = max(int(args[i + 1] or 0), 0)
+                buffer = ctypes.create_string_buffer(initial, max(size, len(initial) + 1))
+                written.append((i, buffer))
+                passed.append(buffer)
+        result = native(*passed)
+        if pointer_result:
+            result = _pointer_text(ret, result)
+        elif restype is ctypes.c_char_p:
+            result = _text_out(result)
+        if not echoes:
+            return result
+        for i, target in written:
+            p = params[i]
+            if p.kind == "out":
+                args[i] = p.convert(target.value)
+            elif p.kind == "array":
+                args[i] = list(target)
+            else:
+                args[i] = _text_out(target.value)
+        return tuple(args) if restype is None else (result,) + tuple(args)
+
+    call.__name__ = "RPR_" + name
+    call.__qualname__ = call.__name__
+    signature = ", ".join("%s %s" % (p.type, p.name) for p in params)
+    call.__doc__ = "%s %s(%s)\n\n%s" % (ret, name, signature, help_text)
+    return call
+
+
+def _definition_bytes(address):
+    """A definition's four NUL-terminated fields, read up to the fourth NUL."""
+    fields = []
+    offset = 0
+    for _ in range(4):
+        text = ctypes.string_at(address + offset)
+        fields.append(text)
+        offset += len(text) + 1
+    return b"\0".join(fields)
+
+
+# ---------------------------------------------------------------- the host
+
+__all__ = ["sim", "RPR_GetResourcePath"]
+
+
+def _publish(name, fn):
+    if fn is not None:
+        globals()["RPR_" + name] = fn
+        if "RPR_" + name not in __all__:
+            __all__.append("RPR_" + name)
+
+
+_SIM.sim_reset(1)
+_EXTENSION = ctypes.CDLL(_setting("KO_REASCRIPT_EXTENSION"))
+_EXTENSION.ReaperPluginEntry.restype = ctypes.c_int
+_EXTENSION.ReaperPluginEntry.argtypes = [_P, _P]
+_EXTENSION.ReaperPluginEntry(_EXTENSION._handle, _SIM.sim_plugin_info())
+
+
+@atexit.register
+def _unload():
+    _EXTENSION.ReaperPluginEntry(_EXTENSION._handle, None)
+
+
+def _bind_host():
+    count = ctypes.c_int(0)
+    table = _SIM.sim_api_table(ctypes.byref(count))
+    for i in range(count.value):
+        entry = table[i]
+        name = entry.name.decode()
+        _publish(name, _make_function(name, entry.func, _definition_bytes(entry.def_)))
+
+
+def _bind_registered():
+    for i in range(_SIM.sim_registered_count()):
+        key = (_SIM.sim_registered_key(i) or b"").decode()
+        if not key.startswith("API_"):
+            continue
+        name = key[len("API_"):]
+        definition = _SIM.sim_registered(("APIdef_" + name).encode())
+        if definition:
+            _publish(name, _make_function(name, _SIM.sim_registered(key.encode()), _definition_bytes(definition)))
+
+
+_bind_host()
+_bind_registered()
+
+
+def RPR_GetResourcePath():
+    """const char* GetResourcePath()\n\nThe folder holding UserPlugins, with the extension installed."""
+    return _RESOURCE
+
+
+# ------------------------------------------------------------------ sim
+
+
+def _handle(value):
+    return _pointer_in(value, "sim")
+
+
+def _project_out(address):
+    return _pointer_text("ReaProject*", address) if address else None
+
+
+class _Sim:
+    """What only the test host has; the same controls Lua scripts get as `sim`."""
+
+    tmpdir = _setting("KO_REASCRIPT_TMPDIR", required=False)
+    companion = bool(_COMPANION)
+    generation = _setting("KO_REASCRIPT_GENERATION", required=False) or "7.x"
+
+    @staticmethod
+    def error_code():
+        """The code the companion holds: 0 when the extension has not loaded it."""
+        if not _COMPANION:
+            return 0
+        try:
+            companion = ctypes.CDLL(_COMPANION, mode=os.RTLD_LAZY | os.RTLD_NOLOAD)
+        except OSError:
+            return 0
+        try:
+            getter = getattr(companion, "GetErrorCode", None)
+            if getter is None:
+                return 0
+            getter.restype = ctypes.c_int
+            getter.argtypes = []
+            return getter()
+        finally:
+            _ctypes.dlclose(companion._handle)
+
+    @staticmethod
+    def update_count():
+        return _SIM.sim_update_arrange_count()
+
+    @staticmethod
+    def reset():
+        _SIM.sim_reset(0)
+
+    @staticmethod
+    def refuse_param(name, on):
+        _SIM.sim_refuse_param(_text_in(name, "sim.refuse_param"), int(bool(on)))
+
+    @staticmethod
+    def refuse_delete(on):
+        _SIM.sim_refuse_delete(int(bool(on)))
+
+    @staticmethod
+    def refuse_move(on):
+        _SIM.sim_refuse_move(int(bool(on)))
+
+    @staticmethod
+    def refuse_peaks(on):
+        _SIM.sim_refuse_peaks(int(bool(on)))
+
+    @staticmethod
+    def null_take_names(on):
+        _SIM.sim_null_take_names(int(bool(on)))
+
+    @staticmethod
+    def refuse_project_switch(on):
+        _SIM.sim_refuse_project_switch(int(bool(on)))
+
+    @staticmethod
+    def placeholder_sources(on):
+        _SIM.sim_placeholder_sources(int(bool(on)))
+
+    @staticmethod
+    def add_project():
+        return _project_out(_SIM.sim_project_add())
+
+    @staticmethod
+    def close_project(proj):
+        return bool(_SIM.sim_project_close(_handle(proj)))
+
+    @staticmethod
+    def activate_project(proj):
+        return bool(_SIM.sim_project_activate(_handle(proj)))
+
+    @staticmethod
+    def active_project():
+        return _project_out(_SIM.sim_project_active())
+
+    @staticmethod
+    def set_frame_rate(proj, fps):
+        return bool(_SIM.sim_set_frame_rate(_handle(proj), float(fps)))
+
+    @staticmethod
+    def set_transport(state, position=0.0):
+        return bool(_SIM.sim_set_transport(int(state), float(position)))
+
+    @staticmethod
+    def insert_moves_cursor(on):
+        _SIM.sim_set_insert_moves_cursor(int(bool(on)))
+
+    @staticmethod
+    def write_tone(path, fmt="wav", rate=44100, channels=2, seconds=1.0, freq=440.0, amp=0.5):
+        return bool(_SIM.sim_write_tone(_text_in(path, "sim.write_tone"), _text_in(fmt, "sim.write_tone"),
+                                        int(rate), int(channels), float(seconds), float(freq), float(amp)))
+
+    @staticmethod
+    def delete_log():
+        return [_SIM.sim_delete_log_index(i) for i in range(_SIM.sim_delete_log_count())]
+
+    @staticmethod
+    def live_sources():
+        return _SIM.sim_live_sources()
+
+    @staticmethod
+    def register_count():
+        return _SIM.sim_register_log_count()
+
+    @staticmethod
+    def digest():
+        return _text_out(_SIM.sim_digest())
+
+    @staticmethod
+    def nonfinite_count():
+        return _SIM.sim_nonfinite_count()
+
+    @staticmethod
+    def definition(name):
+        """(return type, parameter types, parameter names, help) of a registered function, or None."""
+        address = _SIM.sim_registered(("APIdef_" + name).encode())
+        if not address:
+            return None
+        return tuple(f.decode("utf-8", "replace") for f in _definition_bytes(address).split(b"\0"))
+
+
+sim = _Sim()

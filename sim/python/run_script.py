@@ -1,0 +1,32 @@
+"""Runs a Python ReaScript on the test host: `run_script.py script.py [args...]`.
+
+As in REAPER, the script finds the RPR_ functions already in its globals (an
+explicit `from reaper_python import *` works too), plus `sim`. sys.argv is the
+script and its arguments; modules beside the script can be imported. An
+exception ends the run with exit status 1.
+"""
+import os
+import runpy
+import sys
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.stderr.write("usage: run_script.py script.py [args...]\n")
+        return 2
+    script = os.path.abspath(sys.argv[1])
+    sys.argv = sys.argv[1:]
+    here = os.path.dirname(os.path.abspath(__file__))
+    sys.path[0] = os.path.dirname(script)
+    if here not in sys.path:
+        sys.path.insert(1, here)
+
+    import reaper_python
+
+    names = {name: getattr(reaper_python, name) for name in reaper_python.__all__}
+    runpy.run_path(script, init_globals=names, run_name="__main__")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
