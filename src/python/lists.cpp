@@ -1,0 +1,86 @@
+// The item lists, bulk selection and bulk insertion for Python, with lists
+// as JSON text.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "api/media_item.h"
+#include "host/reaper_api.h"
+#include "python/json_utility.h"
+#include "python/python_api.h"
+#include "python/python_utility.h"
+#include "python/version.h"
+#include "support/utility.h"
+
+namespace python_api {
+
+namespace {
+
+using items = std::vector<MediaItem*>;
+
+// Runs an operation that gives items and writes them as item-list JSON; the
+// empty array when anything throws.
+template <class List>
+void write_items(char* buffer, int size, List list) noexcept {
+    try {
+        const items listed = list();
+        ko_utility::strcpy(buffer, size, python_utility::array_to_typeJson(listed));
+        return;
+    } catch (...) {
+    }
+    try {
+        ko_utility::strcpy(buffer, size, "[]");
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+void py_GetMediaItemList(ReaProject* projID, char* buffer, int size) noexcept {
+    write_items(buffer, size, [&] { return ko_api::mediaItem::GetMediaItemList(projID); });
+}
+
+void py_GetSelectedMediaItemList(ReaProject* projID, char* buffer, int size) noexcept {
+    write_items(buffer, size, [&] { return ko_api::mediaItem::GetSelectedMediaItemList(projID); });
+}
+
+void py_GetTrackMediaItemList(ReaProject* projID, int trackID, char* buffer, int size) noexcept {
+    write_items(buffer, size, [&] { return ko_api::mediaItem::GetTrackMediaItemList(projID, trackID); });
+}
+
+void py_GetSelectedTrackMediaItemList(ReaProject* projID, int selectedTrackID, char* buffer, int size) noexcept {
+    write_items(buffer, size,
+                [&] { return ko_api::mediaItem::GetSelectedTrackMediaItemList(projID, selectedTrackID); });
+}
+
+void py_SelectMediaItems(const char* itemList, bool isSelected) noexcept {
+    try {
+        items list = json_utility::get_array<MediaItem*>(json_utility::parse(itemList));
+        // An address from a script may name an item deleted since, or none at
+        // all: only live items reach the host.
+        items live;
+        live.reserve(list.size());
+        for (MediaItem* item : list) {
+            if (ValidatePtr(item, "MediaItem*")) live.push_back(item);
+        }
+        ko_api::mediaItem::SelectMediaItems(std::move(live), isSelected);
+    } catch (...) {
+    }
+}
+
+void py_InsertMediaItems(MediaTrack* track, const char* sourcePathList, double startPos, double interval,
+                         int timeUnitType, char* buffer, int size) noexcept {
+    write_items(buffer, size, [&] {
+        std::vector<std::string> paths = json_utility::get_array<std::string>(json_utility::parse(sourcePathList));
+        return ko_api::mediaItem::InsertMediaItems(track, std::move(paths), startPos, interval, timeUnitType);
+    });
+}
+
+void get_version(char* buffer, int size) noexcept {
+    try {
+        ko_utility::strcpy(buffer, size, ko_app_def::VERSION);
+    } catch (...) {
+    }
+}
+
+}  // namespace python_api

@@ -1,0 +1,123 @@
+#include "python/python_utility.h"
+
+#include <charconv>
+#include <cstddef>
+#include <string_view>
+#include <utility>
+
+namespace python_utility {
+
+using ko_object::ko_List;
+using ko_object::ko_Peak;
+
+std::map<handle_t, std::shared_ptr<pyvar_array>> pyvar_array_list;
+std::map<handle_t, std::shared_ptr<pyvar_map>> pyvar_map_list;
+std::map<handle_t, peak_array> peak_array_list;
+
+namespace {
+
+template <class Pool>
+auto* find_in(Pool& pool, handle_t handle) noexcept {
+    const auto found = pool.find(handle);
+    return found != pool.end() ? found->second.get() : nullptr;
+}
+
+}  // namespace
+
+pyvar_array* find_array(handle_t handle) noexcept {
+    return find_in(pyvar_array_list, handle);
+}
+
+pyvar_map* find_map(handle_t handle) noexcept {
+    return find_in(pyvar_map_list, handle);
+}
+
+std::vector<ko_List*>* find_kolist(handle_t handle) noexcept {
+    return find_in(ko_List::koList_pool, handle);
+}
+
+ko_List* find_record(handle_t handle) noexcept {
+    return find_in(ko_Peak::pool, handle);
+}
+
+const peak_array* find_peaks(handle_t handle) noexcept {
+    const auto found = peak_array_list.find(handle);
+    if (found == peak_array_list.end()) return nullptr;
+    const auto pooled = ko_List::koList_pool.find(handle);
+    if (pooled == ko_List::koList_pool.end() || pooled->second == nullptr) return nullptr;
+    // the same array, not a newer one at the address of a released one
+    if (pooled->second != found->second.list.lock()) return nullptr;
+    return &found->second;
+}
+
+void refresh_peak(const ko_List* record) noexcept {
+    const auto address = reinterpret_cast<std::uintptr_t>(record);
+    for (auto& [handle, array] : peak_array_list) {
+        const std::vector<ko_Peak>& peaks = *array.peaks;
+        const auto first = reinterpret_cast<std::uintptr_t>(peaks.data());
+        if (address < first || address >= first + peaks.size() * sizeof(ko_Peak)) continue;
+        const std::size_t i = (address - first) / sizeof(ko_Peak);
+        double* triple = &array.triples[3 * i];
+        triple[0] = peaks[i].Time->value;
+        triple[1] = peaks[i].MaxPeak->value;
+        triple[2] = peaks[i].MinPeak->value;
+        return;
+    }
+}
+
+void forget_released_peaks() noexcept {
+    for (auto at = peak_array_list.begin(); at != peak_array_list.end();) {
+        at = at->second.list.expired() ? peak_array_list.erase(at) : std::next(at);
+    }
+}
+
+handle_t pool_peaks(std::shared_ptr<std::vector<ko_Peak>> peaks) {
+    const handle_t handle = ko_List::create_kolist_array();
+    std::size_t entered = 0;
+    try {
+        const std::shared_ptr<std::vector<ko_List*>> list = ko_List::koList_pool.at(handle);
+        list->reserve(peaks->size());
+        std::vector<double> triples;
+        triples.reserve(3 * peaks->size());
+        for (const ko_Peak& record : *peaks) {
+            triples.push_back(record.Time->value);
+            triples.push_back(record.MaxPeak->value);
+            triples.push_back(record.MinPeak->value);
+        }
+        peak_array_list[handle] = peak_array{list, peaks, std::move(triples)};
+        // The records lie one after another in the vector, so their handles
+        // ascend and no other record's handle falls between them: each one
+        // goes in right after the one before.
+        auto next = peaks->empty() ? ko_Peak::pool.end() : ko_Peak::pool.lower_bound(peaks->front().handle);
+        for (ko_Peak& record : *peaks) {
+            list->push_back(&record);
+            next = std::next(ko_Peak::pool.emplace_hint(next, record.handle, std::shared_ptr<ko_Peak>(peaks, &record)));
+            ++entered;
+        }
+    } catch (...) {
+        for (std::size_t i = 0; i < entered; ++i) ko_Peak::pool.erase((*peaks)[i].handle);
+        peak_array_list.erase(handle);
+        ko_List::koList_pool.erase(handle);
+        throw;
+    }
+    return handle;
+}
+
+std::string array_to_typeJson(const std::vector<MediaItem*>& items) {
+    static constexpr std::string_view k_open = "{\"MediaItem*\":";
+    std::string text;
+    text.reserve(2 + items.size() * (k_open.size() + 22));
+    text += '[';
+    char digits[20];
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i != 0) text += ',';
+        text += k_open;
+        const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(items[i]));
+        text.append(digits, std::to_chars(digits, digits + sizeof digits, address).ptr);
+        text += '}';
+    }
+    text += ']';
+    return text;
+}
+
+}  // namespace python_utility

@@ -1,0 +1,77 @@
+// What the Python functions share: the pools that own the arrays and maps a
+// script builds, the record lookup by handle, and the item-list JSON.
+//
+// A script holds only numbers. Every number it hands back is looked up in a
+// pool before anything is done with it; a number that no pool knows is never
+// taken for an address.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/reaper_types.h"
+#include "object/ko_List.h"
+#include "object/ko_Peak.h"
+
+namespace python_utility {
+
+using ko_object::pyvar;
+using handle_t = std::uint64_t;
+
+using pyvar_array = std::vector<pyvar>;
+using pyvar_map = std::map<std::string, pyvar>;
+
+// Arrays and maps of values, each under its own address.
+extern std::map<handle_t, std::shared_ptr<pyvar_array>> pyvar_array_list;
+extern std::map<handle_t, std::shared_ptr<pyvar_map>> pyvar_map_list;
+
+// A pooled container by handle, or null.
+pyvar_array* find_array(handle_t handle) noexcept;
+pyvar_map* find_map(handle_t handle) noexcept;
+std::vector<ko_object::ko_List*>* find_kolist(handle_t handle) noexcept;
+
+// The live keyed record a handle names, or null. The records scripts can
+// reach are those the record pools own; a number that is not the key of one
+// of them names no record and is never dereferenced.
+ko_object::ko_List* find_record(handle_t handle) noexcept;
+
+// Peak lists handed to Python: a keyed-record array whose records are the
+// elements of one vector. Each record is in ko_Peak::pool through a pointer
+// that shares the vector, and the vector is held here too, so a record
+// released on its own stays in memory while the array lists it.
+//
+// Beside the records, their Time, MaxPeak and MinPeak side by side, so the
+// whole list is read with one copy: the records lie far apart (each with
+// its own holders), and reading them one by one costs many times a copy.
+// Every write a script makes to a record goes through refresh_peak.
+struct peak_array {
+    std::weak_ptr<std::vector<ko_object::ko_List*>> list;
+    std::shared_ptr<std::vector<ko_object::ko_Peak>> peaks;
+    std::vector<double> triples;
+};
+extern std::map<handle_t, peak_array> peak_array_list;
+
+// The peak list of a keyed-record array made from one, or null (also for
+// an array released and another one made at the same address).
+const peak_array* find_peaks(handle_t handle) noexcept;
+// Takes a record's three values again into the triples of the list that
+// holds it, if any.
+void refresh_peak(const ko_object::ko_List* record) noexcept;
+// Lets go of the peaks of arrays that are no longer in the record-array
+// pool.
+void forget_released_peaks() noexcept;
+// Makes a keyed-record array of a filled peak list and enters each record
+// into ko_Peak::pool; answers its handle. Throws (a memory failure) with
+// nothing left behind.
+handle_t pool_peaks(std::shared_ptr<std::vector<ko_object::ko_Peak>> peaks);
+
+// The item-list JSON text: an array of one object {"MediaItem*": address}
+// per item, in order, written compactly with unsigned decimal addresses (0
+// for a null item). Written straight into the text, as a JSON library would
+// write it, without building the document first.
+std::string array_to_typeJson(const std::vector<MediaItem*>& items);
+
+}  // namespace python_utility
