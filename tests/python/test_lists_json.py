@@ -1,0 +1,211 @@
+"""The Python list functions: item lists as JSON text into the caller's
+buffer, bulk selection and bulk insertion from JSON text, and get_version."""
+import ctypes
+import json
+import os
+import shutil
+import tempfile
+import unittest
+
+SIM = ctypes.CDLL(os.environ["KO_SIM"], mode=ctypes.RTLD_GLOBAL)
+P = ctypes.c_void_p
+I = ctypes.c_int
+S = ctypes.c_char_p
+D = ctypes.c_double
+B = ctypes.c_bool
+
+
+def host(name, restype, *argtypes):
+    SIM.sim_get_func.restype = P
+    SIM.sim_get_func.argtypes = [S]
+    return ctypes.CFUNCTYPE(restype, *argtypes)(SIM.sim_get_func(name.encode()))
+
+
+SIM.sim_plugin_info.restype = P
+SIM.sim_write_tone.argtypes = [S, S, I, I, D, D, D]
+InsertTrackAtIndex = host("InsertTrackAtIndex", None, I, B)
+GetTrack = host("GetTrack", P, P, I)
+AddMediaItemToTrack = host("AddMediaItemToTrack", P, P)
+AddTakeToMediaItem = host("AddTakeToMediaItem", P, P)
+CreateSource = host("PCM_Source_CreateFromFile", P, S)
+SetSource = host("SetMediaItemTake_Source", B, P, P)
+SetItemValue = host("SetMediaItemInfo_Value", B, P, S, D)
+SetItemSelected = host("SetMediaItemSelected", None, P, B)
+IsItemSelected = host("IsMediaItemSelected", B, P)
+SetTrackSelected = host("SetTrackSelected", None, P, B)
+DeleteItem = host("DeleteTrackMediaItem", B, P, P)
+CountItems = host("CountMediaItems", I, P)
+
+# Name: (result type, argument types).
+EXPORTS = {
+    "py_GetMediaItemList": (None, [P, S, I]),
+    "py_GetSelectedMediaItemList": (None, [P, S, I]),
+    "py_GetTrackMediaItemList": (None, [P, I, S, I]),
+    "py_GetSelectedTrackMediaItemList": (None, [P, I, S, I]),
+    "py_SelectMediaItems": (None, [S, B]),
+    "py_InsertMediaItems": (None, [P, S, D, D, I, S, I]),
+    "get_version": (None, [S, I]),
+}
+BIG = 3 + 36 * 64
+
+
+class Lists(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.home = tempfile.mkdtemp()
+        plugins = os.path.join(cls.home, "Library/Application Support/REAPER/UserPlugins")
+        os.makedirs(plugins)
+        shutil.copy(os.environ["KO_COMPANION"], os.path.join(plugins, "reaper_TIDEWELL.dylib"))
+        os.environ["HOME"] = cls.home
+        cls.ext = ctypes.CDLL(os.environ["KO_EXTENSION_7"])
+        cls.companion = ctypes.CDLL(os.path.join(plugins, "reaper_TIDEWELL.dylib"))
+        SIM.sim_reset(1)
+        cls.ext.ReaperPluginEntry.argtypes = [P, P]
+        assert cls.ext.ReaperPluginEntry(None, SIM.sim_plugin_info()) == 1
+        for name, (restype, argtypes) in EXPORTS.items():
+            getattr(cls.ext, name).restype = restype
+            getattr(cls.ext, name).argtypes = argtypes
+        cls.wav = os.path.join(cls.home, "tone.wav").encode()
+        assert SIM.sim_write_tone(cls.wav, b"wav", 8000, 1, 0.5, 440.0, 0.5)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.ext.ReaperPluginEntry(None, None)
+        shutil.rmtree(cls.home)
+
+    def setUp(self):
+        SIM.sim_reset(0)
+        InsertTrackAtIndex(0, True)
+        InsertTrackAtIndex(1, True)
+        self.tracks = [GetTrack(None, 0), GetTrack(None, 1)]
+        self.items = []
+        for track, position in ((0, 0.0), (0, 2.0), (1, 1.0)):
+            item = AddMediaItemToTrack(self.tracks[track])
+            SetItemValue(item, b"D_POSITION", position)
+            SetItemValue(item, b"D_LENGTH", 0.5)
+            SetSource(AddTakeToMediaItem(item), CreateSource(self.wav))
+            self.items.append(item)
+
+    def code(self):
+        return self.companion.GetErrorCode()
+
+    def text(self, name, *args, size=BIG):
+        """The text written, in a buffer of size bytes followed by four
+        guard bytes that must stay as they were."""
+        buf = ctypes.create_string_buffer(b"#" * (max(size, 0) + 4))
+        getattr(self.ext, name)(*args, buf, size)
+        self.assertEqual(buf.raw[max(size, 0):-1], b"####")
+        return buf.value
+
+    def listed(self, name, *args):
+        text = self.text(name, *args)
+        return [element["MediaItem*"] for element in json.loads(text)]
+
+    def select(self, text, on=True):
+        self.ext.py_SelectMediaItems(text if isinstance(text, (bytes, type(None))) else json.dumps(text).encode(), on)
+        return [IsItemSelected(item) for item in self.items]
+
+    def test_version(self):
+        for size, expected in ((1024, b"2.2.0"), (6, b"2.2.0"), (4, b"2.2"), (1, b""), (0, b"####"), (-5, b"####")):
+            self.assertEqual(self.text("get_version", size=size), expected, size)
+
+    def test_lists_in_the_four_forms(self):
+        a, b, c = self.items
+        SetItemSelected(b, True)
+        SetItemSelected(c, True)
+        SetTrackSelected(self.tracks[1], True)
+        cases = (
+            ("py_GetMediaItemList", (None,), [a, b, c]),
+            ("py_GetSelectedMediaItemList", (None,), [b, c]),
+            ("py_GetTrackMediaItemList", (None, 0), [a, b]),
+            ("py_GetTrackMediaItemList", (None, 1), [c]),
+            ("py_GetSelectedTrackMediaItemList", (None, 0), [c]),
+        )
+        for name, args, expected in cases:
+            self.assertEqual(self.listed(name, *args), expected, name)
+            self.assertEqual(self.code(), 0)
+
+    def test_compact_text_and_buffer_bounds(self):
+        a, b, c = self.items
+        whole = b'[{"MediaItem*":%d},{"MediaItem*":%d},{"MediaItem*":%d}]' % (a, b, c)
+        self.assertEqual(self.text("py_GetMediaItemList", None), whole)
+        self.assertLessEqual(len(whole) + 1, 3 + 36 * 3)
+        for size, expected in ((len(whole) + 1, whole), (4, whole[:3]), (1, b""), (0, b"####")):
+            self.assertEqual(self.text("py_GetMediaItemList", None, size=size), expected, size)
+
+    def test_failures_give_the_empty_array(self):
+        cases = (
+            ("py_GetTrackMediaItemList", (None, 7), 10),
+            ("py_GetSelectedTrackMediaItemList", (None, 0), 10),
+            ("py_GetTrackMediaItemList", (None, -1), 10),
+            ("py_GetMediaItemList", (P(0x1234),), 20),
+            ("py_GetSelectedMediaItemList", (P(2**64 - 16),), 20),
+        )
+        for name, args, code in cases:
+            self.assertEqual(self.text(name, *args), b"[]", name)
+            self.assertEqual(self.code(), code, name)
+        SIM.sim_reset(0)
+        self.assertEqual(self.text("py_GetMediaItemList", None), b"[]")
+        self.assertEqual(self.code(), 0)
+
+    def test_selection(self):
+        a, b, c = self.items
+        live = [{"MediaItem*": a}, {"MediaItem*": c}]
+        cases = (
+            ("live items", live, [True, False, True]),
+            ("other elements skipped", [{"Item": b}, 5, "x", None, [b], {"MediaItem*": a, "z": 1}],
+             [True, False, False]),
+            ("a string member cancels all", live + [{"MediaItem*": str(b)}], [False] * 3),
+            ("a null member cancels all", [{"MediaItem*": a}, {"MediaItem*": None}], [False] * 3),
+            ("an object, not an array", {"MediaItem*": a}, [False] * 3),
+            ("not JSON", b'[{"MediaItem*":%d},' % a, [False] * 3),
+            ("comments refused", b'[{"MediaItem*":%d}] // all' % a, [False] * 3),
+            ("no text", None, [False] * 3),
+            ("above 2^63, and beyond", [{"MediaItem*": 2**63 + 8}, {"MediaItem*": 2**64 - 8},
+                                         {"MediaItem*": 2**64 + 8}, {"MediaItem*": -8}, {"MediaItem*": -1.5},
+                                         {"MediaItem*": 1e300}, {"MediaItem*": 0}, {"MediaItem*": b}],
+             [False, True, False]),
+            ("a fractional address", [{"MediaItem*": c + 0.0}], [False, False, True]),
+        )
+        for label, text, expected in cases:
+            for item in self.items:
+                SetItemSelected(item, False)
+            self.assertEqual(self.select(text), expected, label)
+        self.assertEqual(self.select(live, False), [False] * 3)
+
+    def test_dead_items_are_skipped(self):
+        a, b, c = self.items
+        self.assertTrue(DeleteItem(self.tracks[0], b))
+        self.ext.py_SelectMediaItems(json.dumps([{"MediaItem*": b}, {"MediaItem*": c}]).encode(), True)
+        self.assertEqual((IsItemSelected(a), IsItemSelected(c)), (False, True))
+
+    def test_insertion(self):
+        other = os.path.join(self.home, "other.wav").encode()
+        self.assertTrue(SIM.sim_write_tone(other, b"wav", 8000, 1, 0.25, 220.0, 0.5))
+        track = self.tracks[1]
+
+        def insert(paths, size=BIG):
+            text = paths if isinstance(paths, (bytes, type(None))) else json.dumps(paths).encode()
+            before = CountItems(None)
+            written = self.text("py_InsertMediaItems", track, text, 5.0, 1.0, 0, size=size)
+            return written, CountItems(None) - before
+
+        wav, other_s = self.wav.decode(), other.decode()
+        text, added = insert([wav, 42, other_s, {"p": wav}])
+        self.assertEqual(added, 2)
+        self.assertEqual(len(json.loads(text)), 2)
+        self.assertEqual(self.code(), 0)
+        for label, paths in (("an object", {"a": wav}), ("not JSON", b'["%s"' % self.wav), ("no text", None),
+                             ("nothing", [])):
+            self.assertEqual(insert(paths), (b"[]", 0), label)
+        self.assertEqual(insert([wav, "/no/such/file.wav"])[1], 1)
+        self.assertEqual(self.code(), 42)
+        for size, expected in ((4, b'[{"'), (1, b""), (0, b"####")):
+            self.assertEqual(insert([wav], size=size)[0], expected, size)
+        track = P(0x1234)
+        self.assertEqual(insert([wav]), (b"[]", 0))
+        self.assertEqual(self.code(), 10)
+
+
+if __name__ == "__main__":
+    unittest.main()
