@@ -1,0 +1,194 @@
+"""What Python scripts pay to reach the library through ctypes, on the test
+host, in one run:
+
+1. listing 10,000 items: one py_GetMediaItemList call and json.loads against
+   one ctypes call of the host's GetMediaItem per item;
+2. the peaks of a 10-minute item: py_read_peaks copying the whole peak list
+   into an array of doubles in one call, against one ctypes call filling the
+   same array: memset (writing only), memmove from another array of the same
+   size (reading and writing, as any copy does), and the host's own
+   GetMediaItemTake_Peaks call.
+
+    python3 bench/bench_python.py [--build build] [--repeat 7]
+
+Standard library only. Each figure is the median of the repeats.
+"""
+import argparse
+import ctypes
+import json
+import os
+import shutil
+import statistics
+import tempfile
+import time
+
+P = ctypes.c_void_p
+H = ctypes.c_uint64
+I = ctypes.c_int
+S = ctypes.c_char_p
+D = ctypes.c_double
+B = ctypes.c_bool
+
+
+def median_ms(work, repeat):
+    times = []
+    for _ in range(repeat):
+        start = time.perf_counter()
+        work()
+        times.append(time.perf_counter() - start)
+    return statistics.median(times) * 1000.0
+
+
+def load(build):
+    paths = {
+        "KO_SIM": os.path.join(build, "libko_sim.so"),
+        "KO_EXTENSION_7": os.path.join(build, "deliverables", "libreaper_KORVANE_ORCHID_for_7.x.so"),
+        "KO_COMPANION": os.path.join(build, "reaper_TIDEWELL.so"),
+    }
+    paths = {key: os.environ.get(key, value) for key, value in paths.items()}
+    sim = ctypes.CDLL(paths["KO_SIM"], mode=ctypes.RTLD_GLOBAL)
+    home = tempfile.mkdtemp()
+    plugins = os.path.join(home, "Library/Application Support/REAPER/UserPlugins")
+    os.makedirs(plugins)
+    shutil.copy(paths["KO_COMPANION"], os.path.join(plugins, "reaper_TIDEWELL.dylib"))
+    os.environ["HOME"] = home
+    ext = ctypes.CDLL(paths["KO_EXTENSION_7"])
+    sim.sim_plugin_info.restype = P
+    sim.sim_get_func.restype = P
+    sim.sim_get_func.argtypes = [S]
+    sim.sim_write_tone.argtypes = [S, S, I, I, D, D, D]
+    sim.sim_reset(1)
+    ext.ReaperPluginEntry.argtypes = [P, P]
+    assert ext.ReaperPluginEntry(None, sim.sim_plugin_info()) == 1
+    return sim, ext, home
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--build", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "build"))
+    parser.add_argument("--repeat", type=int, default=7)
+    parser.add_argument("--items", type=int, default=10000)
+    parser.add_argument("--minutes", type=float, default=10.0)
+    args = parser.parse_args()
+    sim, ext, home = load(args.build)
+
+    def host(name, restype, *argtypes):
+        return ctypes.CFUNCTYPE(restype, *argtypes)(sim.sim_get_func(name.encode()))
+
+    InsertTrackAtIndex = host("InsertTrackAtIndex", None, I, B)
+    GetTrack = host("GetTrack", P, P, I)
+    AddMediaItemToTrack = host("AddMediaItemToTrack", P, P)
+    AddTakeToMediaItem = host("AddTakeToMediaItem", P, P)
+    CreateSource = host("PCM_Source_CreateFromFile", P, S)
+    SetSource = host("SetMediaItemTake_Source", B, P, P)
+    SetItemValue = host("SetMediaItemInfo_Value", B, P, S, D)
+    CountMediaItems = host("CountMediaItems", I, P)
+    GetMediaItem = host("GetMediaItem", P, P, I)
+    GetActiveTake = host("GetActiveTake", P, P)
+    TakePeaks = host("GetMediaItemTake_Peaks", I, P, D, D, I, I, I, ctypes.POINTER(D))
+    ext.py_GetMediaItemList.argtypes = [P, S, I]
+    ext.py_GetMediaItemList.restype = None
+    ext.py_GetMediaItemPeakList.argtypes = [P]
+    ext.py_GetMediaItemPeakList.restype = H
+    ext.py_read_peaks.argtypes = [H, ctypes.POINTER(D), I]
+    ext.py_read_peaks.restype = I
+    ext.py_get_obj_size.argtypes = [H]
+    ext.py_get_obj_size.restype = I
+    ext.py_get_ptr_inarray.argtypes = [H, I]
+    ext.py_get_ptr_inarray.restype = P
+    ext.py_get_double_inkoobj.argtypes = [H, S]
+    ext.py_get_double_inkoobj.restype = D
+    ext.py_release_obj.argtypes = [H]
+    ext.py_release_obj.restype = None
+    repeat = args.repeat
+
+    # ------------------------------------------------------------ item lists
+    InsertTrackAtIndex(0, True)
+    track = GetTrack(None, 0)
+    for _ in range(args.items):
+        AddMediaItemToTrack(track)
+    n = CountMediaItems(None)
+    size = 3 + 36 * n
+    buf = ctypes.create_string_buffer(size)
+
+    def by_json():
+        ext.py_GetMediaItemList(None, buf, size)
+        return [element["MediaItem*"] for element in json.loads(buf.value)]
+
+    def by_calls():
+        return [GetMediaItem(None, i) for i in range(CountMediaItems(None))]
+
+    assert by_json() == by_calls()
+    text = (ext.py_GetMediaItemList(None, buf, size), buf.value)[1]
+    parsed = json.loads(text)
+    listed = {
+        "one py_GetMediaItemList + json.loads": median_ms(by_json, repeat),
+        "  of which py_GetMediaItemList (native)": median_ms(lambda: ext.py_GetMediaItemList(None, buf, size), repeat),
+        "  of which buf.value (bytes copy)": median_ms(lambda: buf.value, repeat),
+        "  of which json.loads": median_ms(lambda: json.loads(text), repeat),
+        "  of which picking the addresses": median_ms(lambda: [e["MediaItem*"] for e in parsed], repeat),
+        "%d ctypes calls of GetMediaItem" % n: median_ms(by_calls, repeat),
+    }
+    print("Items: %d (text %d bytes)" % (n, len(text)))
+    for label, ms in listed.items():
+        print("  %-48s %9.2f ms" % (label, ms))
+    first, last = list(listed.values())[0], list(listed.values())[-1]
+    print("  %-48s %9.2fx (goal: at least 2x)" % ("per-item calls / JSON list", last / first))
+
+    # ------------------------------------------------------------ peaks
+    sim.sim_reset(0)
+    InsertTrackAtIndex(0, True)
+    seconds = args.minutes * 60.0
+    wav = os.path.join(home, "long.wav").encode()
+    assert sim.sim_write_tone(wav, b"wav", 48000, 1, seconds, 440.0, 0.5)
+    item = AddMediaItemToTrack(GetTrack(None, 0))
+    SetItemValue(item, b"D_LENGTH", seconds)
+    SetSource(AddTakeToMediaItem(item), CreateSource(wav))
+
+    start = time.perf_counter()
+    handle = ext.py_GetMediaItemPeakList(item)
+    build_ms = (time.perf_counter() - start) * 1000.0
+    points = ext.py_get_obj_size(handle)
+    assert handle and points == int(round(seconds * 1000)), points
+    out = (D * (3 * points))()
+    assert ext.py_read_peaks(handle, out, len(out)) == points
+
+    def per_point(count):
+        for i in range(count):
+            record = ext.py_get_ptr_inarray(handle, i)
+            ext.py_get_double_inkoobj(record, b"Time")
+            ext.py_get_double_inkoobj(record, b"MaxPeak")
+            ext.py_get_double_inkoobj(record, b"MinPeak")
+
+    sample = 10000
+    take = GetActiveTake(item)
+    source = (D * len(out))()
+    read = {
+        "py_read_peaks, one call": median_ms(lambda: ext.py_read_peaks(handle, out, len(out)), repeat),
+        "ctypes.memset of the same array, one call": median_ms(lambda: ctypes.memset(out, 0, ctypes.sizeof(out)),
+                                                               repeat),
+        "ctypes.memmove into it from another, one call": median_ms(
+            lambda: ctypes.memmove(out, source, ctypes.sizeof(out)), repeat),
+        "host GetMediaItemTake_Peaks into it, one call": median_ms(
+            lambda: TakePeaks(take, 1000.0, 0.0, 1, points, 0, out), max(1, repeat // 3)),
+        "4 calls per point (from %d points)" % sample: median_ms(lambda: per_point(sample), 3) * points / sample,
+    }
+    start = time.perf_counter()
+    ext.py_release_obj(handle)
+    release_ms = (time.perf_counter() - start) * 1000.0
+    print("Peaks: %.0f s item, %d points (%d doubles)" % (seconds, points, len(out)))
+    print("  %-48s %9.2f ms" % ("py_GetMediaItemPeakList (once)", build_ms))
+    for label, ms in read.items():
+        print("  %-48s %9.2f ms" % (label, ms))
+    print("  %-48s %9.2f ms" % ("py_release_obj of the list (once)", release_ms))
+    values = list(read.values())
+    print("  %-48s %9.2fx (goal: at most 1.5x)" % ("py_read_peaks / memset", values[0] / values[1]))
+    print("  %-48s %9.2fx (goal: at most 1.5x)" % ("py_read_peaks / memmove", values[0] / values[2]))
+    print("  %-48s %9.2fx" % ("py_read_peaks / host peak call", values[0] / values[3]))
+
+    ext.ReaperPluginEntry(None, None)
+    shutil.rmtree(home)
+
+
+if __name__ == "__main__":
+    main()
