@@ -72,6 +72,7 @@ result<bool> append_peaks(MediaItem* item, std::vector<ko_Peak>& peakList) {
     const int run = std::min(points, k_points_per_call);
     std::vector<double> buffer(3 * static_cast<std::size_t>(run));
     appended added(peakList);
+    ko_Peak::group holders;
     for (int first = 0; first < points; first += run) {
         const int count = std::min(run, points - first);
         if (first > 0) std::fill(buffer.begin(), buffer.end(), 0.0);
@@ -80,7 +81,7 @@ result<bool> append_peaks(MediaItem* item, std::vector<ko_Peak>& peakList) {
         KO_REQUIRE((answer & k_delivered_mask) != 0, PEAKS_NOT_AVAILABLE);
         if (first == 0) added.make_room(static_cast<std::size_t>(points));
         for (int k = 0; k < count; ++k) {
-            ko_Peak& point = peakList.emplace_back();
+            ko_Peak& point = peakList.emplace_back(holders);
             set(*point.Time, (first + k) * 0.001);
             set(*point.MaxPeak, level(buffer[k]));
             set(*point.MinPeak, level(buffer[count + k]));

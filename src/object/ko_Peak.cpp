@@ -1,5 +1,6 @@
 #include "object/ko_Peak.h"
 
+#include <array>
 #include <stdexcept>
 #include <string_view>
 
@@ -41,6 +42,16 @@ ko_Peak::ko_Peak() {
     const key_member* k = keys();
     for (ko_Peak::holder& other : block->others) this->*(++k)->member = field(block, &other);
     this->*keys()[0].member = std::move(block);
+}
+
+ko_Peak::ko_Peak(group& from) {
+    if (from.used_ == group::records_per_block) {
+        auto block = std::make_shared<std::array<holder, 6 * group::records_per_block>>();
+        from.block_ = field(block, block->data());
+        from.used_ = 0;
+    }
+    holder* next = from.block_.get() + 6 * from.used_++;
+    for (const key_member& k : keys()) this->*k.member = field(from.block_, next++);
 }
 
 void ko_Peak::release_inpool() {

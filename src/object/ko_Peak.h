@@ -4,8 +4,9 @@
 //
 // A peak list keeps one record per millisecond of an item, so a record is
 // kept small: its six holders live in one allocation, and each field is an
-// aliasing shared pointer into it. A holder is still shared by every record
-// that copies it and freed with the last of them.
+// aliasing shared pointer into it. Records made in numbers take their holders
+// from a group, which puts the holders of several records in one allocation.
+// Either way a holder is shared by every record that copies it.
 #pragma once
 
 #include "object/ko_List.h"
@@ -17,8 +18,23 @@ public:
     using holder = ko_LitsItem_inner<double>;
     using field = std::shared_ptr<holder>;
 
+    // Holders for records made in numbers: one allocation serves the
+    // records_per_block records made from the group one after another, and
+    // goes with the last record that uses any of its holders.
+    class group {
+    public:
+        static constexpr int records_per_block = 16;
+
+    private:
+        friend class ko_Peak;
+        std::shared_ptr<holder> block_;  // the block's first holder
+        int used_ = records_per_block;   // records made from the current block
+    };
+
     // Six holders, 0.0 and absent.
     ko_Peak();
+    // The same, the holders taken from the group.
+    explicit ko_Peak(group& from);
     // A copy shares the source's holders, so a change made through either
     // record is seen by both. Like every record, a copy has its own handle;
     // assignment keeps the target's.

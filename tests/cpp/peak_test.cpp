@@ -104,6 +104,22 @@ TEST(PeakRecord, CopiesShareTheirFields) {
     }
 }
 
+// Records made from a group, across more than one of its blocks, each have
+// fields of their own, new and absent, and outlive the group.
+TEST(PeakRecord, RecordsFromAGroupAreIndependent) {
+    std::vector<ko_Peak> records;
+    {
+        ko_Peak::group group;
+        for (int i = 0; i < 2 * ko_Peak::group::records_per_block + 1; ++i) records.emplace_back(group);
+    }
+    for (size_t i = 0; i < records.size(); ++i) {
+        EXPECT_EQ(records[i].get_size(), 0);
+        EXPECT_EQ(records[i].get_value("PointVol"), pyvar(0.0));
+        records[i].set_value("PointVol", static_cast<double>(i));
+    }
+    for (size_t i = 0; i < records.size(); ++i) EXPECT_EQ(records[i].PointVol->value, static_cast<double>(i));
+}
+
 TEST(PeakRecord, LuaTableBothWays) {
     lua_State* L = luaL_newstate();
     luaL_openlibs(L);
