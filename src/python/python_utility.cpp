@@ -76,7 +76,8 @@ handle_t pool_peaks(std::shared_ptr<std::vector<ko_Peak>> peaks) {
     std::size_t entered = 0;
     try {
         const std::shared_ptr<std::vector<ko_List*>> list = ko_List::koList_pool.at(handle);
-        list->reserve(peaks->size());
+        // Sized first and filled in place: the record pointers are set below.
+        list->resize(peaks->size());
         std::vector<double> triples;
         triples.reserve(3 * peaks->size());
         for (const ko_Peak& record : *peaks) {
@@ -90,7 +91,7 @@ handle_t pool_peaks(std::shared_ptr<std::vector<ko_Peak>> peaks) {
         // goes in right after the one before.
         auto next = peaks->empty() ? ko_Peak::pool.end() : ko_Peak::pool.lower_bound(peaks->front().handle);
         for (ko_Peak& record : *peaks) {
-            list->push_back(&record);
+            (*list)[entered] = &record;
             next = std::next(ko_Peak::pool.emplace_hint(next, record.handle, std::shared_ptr<ko_Peak>(peaks, &record)));
             ++entered;
         }
