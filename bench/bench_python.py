@@ -9,7 +9,7 @@ host, in one run:
    size (reading and writing, as any copy does), and the host's own
    GetMediaItemTake_Peaks call.
 
-    python3 bench/bench_python.py [--build build] [--repeat 7]
+    python3 bench/bench_python.py [--build build] [--repeat 15] [--items 10000] [--minutes 10]
 
 Standard library only. Each figure is the median of the repeats.
 """
@@ -66,7 +66,7 @@ def load(build):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "build"))
-    parser.add_argument("--repeat", type=int, default=7)
+    parser.add_argument("--repeat", type=int, default=15)
     parser.add_argument("--items", type=int, default=10000)
     parser.add_argument("--minutes", type=float, default=10.0)
     args = parser.parse_args()
@@ -160,7 +160,7 @@ def main():
             ext.py_get_double_inkoobj(record, b"MaxPeak")
             ext.py_get_double_inkoobj(record, b"MinPeak")
 
-    sample = 10000
+    sample = min(10000, points)
     take = GetActiveTake(item)
     source = (D * len(out))()
     read = {
