@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "api/media_item.h"
+#include "api/peaks.h"
 #include "lua/lua_utility.h"
 #include "support/export.h"
 
@@ -98,6 +99,25 @@ int l_InsertMediaItems(lua_State* L) {
     });
 }
 
+// An item's peak envelope: an array of {Time=, MaxPeak=, MinPeak=} tables,
+// one per millisecond; an empty table on failure.
+int l_GetMediaItemPeakList(lua_State* L) {
+    auto* item = static_cast<MediaItem*>(lua_utility::pointer_arg(L, 1));
+    auto* list = lua_utility::box<std::vector<ko_object::ko_Peak>>(L);
+    try {
+        ko_api::mediaItem::GetMediaItemPeakList(item, *list);
+    } catch (...) {
+        list->clear();
+    }
+    const int n = list->size() > static_cast<size_t>(INT_MAX) ? 0 : static_cast<int>(list->size());
+    lua_createtable(L, n, 0);
+    for (int i = 0; i < n; ++i) {
+        (*list)[static_cast<size_t>(i)].pushvalue(L);
+        lua_rawseti(L, -2, i + 1);
+    }
+    return 1;
+}
+
 const luaL_Reg reg[] = {
     {"KO_GetMediaItemList", l_GetMediaItemList},
     {"KO_GetSelectedMediaItemList", l_GetSelectedMediaItemList},
@@ -105,6 +125,7 @@ const luaL_Reg reg[] = {
     {"KO_GetSelectedTrackMediaItemList", l_GetSelectedTrackMediaItemList},
     {"KO_SelectMediaItems", l_SelectMediaItems},
     {"KO_InsertMediaItems", l_InsertMediaItems},
+    {"KO_GetMediaItemPeakList", l_GetMediaItemPeakList},
     {nullptr, nullptr},
 };
 

@@ -127,3 +127,28 @@ for _, case in ipairs({ { 0 / 0, 1, 0, 15 }, { -math.huge, 1, 0, 15 }, { math.hu
   t.code(case[4], "refused position " .. tostring(case[1]) .. ", " .. tostring(case[2]))
   t.eq(sim.digest(), before, "nothing inserted")
 end
+
+-- Peaks: one table per millisecond, levels in dB, never below -80.
+t.fresh(1)
+local mono = t.item(0, 0, "mono", 1.0)
+local points = reaper.KO_GetMediaItemPeakList(mono)
+t.code(0, "peaks")
+t.eq(#points, 1000, "a point per millisecond")
+t.eq(KO_ORCHID.KO_GetMediaItemPeakList, reaper.KO_GetMediaItemPeakList, "peaks shared with KO_ORCHID")
+local highest, lowest = -math.huge, math.huge
+for _, p in ipairs(points) do
+  highest = math.max(highest, p.MaxPeak)
+  lowest = math.min(lowest, p.MinPeak)
+end
+t.near(points[11].Time, 0.01, "time of the 11th point")
+t.eq(highest, -6.0206, "a 0.5 sine peaks at -6.0206 dB")
+t.truthy(lowest >= -80, "never below -80 dB")
+t.eq(points[1].Frequency, nil, "only the set fields")
+local empty = t.item(0, 2, nil)
+same(reaper.KO_GetMediaItemPeakList(empty), {}, "no take")
+t.code(12, "no take")
+sim.refuse_peaks(true)
+same(reaper.KO_GetMediaItemPeakList(mono), {}, "no peaks")
+t.code(18, "no peaks")
+same(reaper.KO_GetMediaItemPeakList("item"), {}, "not an item")
+t.code(11, "not an item")
