@@ -34,6 +34,11 @@ void set(ko_Peak::holder& field, double value) {
     field.is_set = true;
 }
 
+// The holders of one list's records. A type of this file's own, so that the
+// vector operations made for it stay inside the library: made for the
+// published group type, a build without inlining would export them.
+struct list_holders : ko_Peak::group {};
+
 // Records appended to a list leave it again unless kept, so a list whose
 // filling fails, by a failure or an exception, holds what it held before.
 class appended {
@@ -72,7 +77,7 @@ result<bool> append_peaks(MediaItem* item, std::vector<ko_Peak>& peakList) {
     const int run = std::min(points, k_points_per_call);
     std::vector<double> buffer(3 * static_cast<std::size_t>(run));
     appended added(peakList);
-    ko_Peak::group holders;
+    list_holders holders;
     for (int first = 0; first < points; first += run) {
         const int count = std::min(run, points - first);
         if (first > 0) std::fill(buffer.begin(), buffer.end(), 0.0);
