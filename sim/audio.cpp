@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <map>
+#include <memory>
+#include <new>
+#include <vector>
 
 namespace ko_sim {
 
@@ -58,6 +62,72 @@ std::map<std::string, std::weak_ptr<const Audio>>& audio_cache() {
 }
 
 }  // namespace
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool k_system_allocator = true;
+#else
+constexpr bool k_system_allocator = false;
+#endif
+
+// Cells of one size, taken from chunks in order and used again once freed;
+// the chunks stay for the life of the process.
+class Cells {
+public:
+    static constexpr std::size_t k_bytes = 32;
+
+    void* take() {
+        if (free_ != nullptr) {
+            Cell* cell = free_;
+            free_ = cell->next;
+            return cell;
+        }
+        if (chunks_.empty() || used_ == k_chunk_cells) {
+            chunks_.push_back(std::make_unique<Cell[]>(k_chunk_cells));
+            used_ = 0;
+        }
+        return &chunks_.back()[used_++];
+    }
+
+    void give(void* pointer) {
+        Cell* cell = static_cast<Cell*>(pointer);
+        cell->next = free_;
+        free_ = cell;
+    }
+
+private:
+    union Cell {
+        Cell* next;
+        alignas(std::max_align_t) unsigned char bytes[k_bytes];
+    };
+    static constexpr std::size_t k_chunk_cells = 2048;
+
+    std::vector<std::unique_ptr<Cell[]>> chunks_;
+    std::size_t used_ = 0;
+    Cell* free_ = nullptr;
+};
+
+Cells& source_cells() {
+    static auto* cells = new Cells;  // outlives every source a static destructor might still destroy
+    return *cells;
+}
+
+}  // namespace
+
+void* Counted::operator new(std::size_t size) {
+    if (k_system_allocator || size > Cells::k_bytes) return ::operator new(size);
+    return source_cells().take();
+}
+
+void Counted::operator delete(void* pointer, std::size_t size) noexcept {
+    if (pointer == nullptr) return;
+    if (k_system_allocator || size > Cells::k_bytes) {
+        ::operator delete(pointer);
+        return;
+    }
+    source_cells().give(pointer);
+}
 
 Counted::Counted() {
     ++g_live_sources;

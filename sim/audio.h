@@ -3,6 +3,7 @@
 // Only audio.cpp knows the decoder.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,12 @@ bool write_tone(const char* path, const char* format, int rate, int channels, do
 
 // Every source the host hands out counts itself while it lives, so a test can
 // see a source that nobody destroyed.
+//
+// Sources are small and are made and destroyed by the hundred thousand with
+// their items, so they live in cells of one size that are used again rather
+// than in the system allocator, whose bins of freed small blocks a later
+// large free walks one by one. The sanitizer build keeps the system
+// allocator, which sees a source used after it was destroyed.
 class Counted : public PCM_source {
 public:
     Counted();
@@ -39,6 +46,9 @@ public:
     Counted& operator=(const Counted&) = delete;
 
     static int live();
+
+    static void* operator new(std::size_t size);
+    static void operator delete(void* pointer, std::size_t size) noexcept;
 };
 
 // A source playing a decoded file.
