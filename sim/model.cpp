@@ -57,8 +57,29 @@ void destroy_item(Item* item) {
 }
 
 void destroy_track(Track* track) {
+    World& w = world();
     for (Item* item : track->items) destroy_item(item);
-    world().tracks.destroy(track);
+    w.items.give_back(track->item_run);
+    w.takes.give_back(track->take_run);
+    w.tracks.destroy(track);
+}
+
+// What taking an item off leaves of its tab's cached order: the last item of
+// the order goes without the rest moving, so deleting from the back never
+// rebuilds the order; any other item makes the order be rebuilt.
+void forget(Project* proj, const Item* item) {
+    if (!proj->order_valid || proj->order.empty() || proj->order.back() != item) {
+        invalidate(proj);
+        return;
+    }
+    proj->order.pop_back();
+    if (item->selected) {
+        if (proj->selection_valid && !proj->selection.empty() && proj->selection.back() == item) {
+            proj->selection.pop_back();
+        } else {
+            invalidate_selection(proj);
+        }
+    }
 }
 
 // Takes an item off its track; answers its index there, or -1 when the track
@@ -68,7 +89,7 @@ int detach(Item* item) {
     for (size_t i = items.size(); i-- > 0;) {  // bulk deletions come from the back
         if (items[i] == item) {
             items.erase(items.begin() + static_cast<long>(i));
-            invalidate(item->track->project);
+            forget(item->track->project, item);
             return int(i);
         }
     }
@@ -266,7 +287,7 @@ void select_only_track(Track* tr) {
 // ---------------------------------------------------------------- items
 
 Item* add_item(Track* tr) {
-    Item* item = world().items.make();
+    Item* item = world().items.make_in(tr->item_run);
     item->track = tr;
     tr->items.push_back(item);
     tr->sorted = false;
@@ -301,9 +322,11 @@ void select_all(Project* proj, bool on) {
 }
 
 void store(Item* item, const ParamName& param, double value) {
+    const double before = item->p[param.index];
     item->p[param.index] = keep(param.kind, value);
     if (param.index == I_MUTE) item->p[I_MUTE_ACTUAL] = item->p[I_MUTE];
-    if (param.index == I_POSITION) {
+    // an item written at the place it stands keeps the order as it is
+    if (param.index == I_POSITION && !(item->p[I_POSITION] == before)) {
         item->track->sorted = false;
         invalidate(item->track->project);
     }
@@ -312,7 +335,7 @@ void store(Item* item, const ParamName& param, double value) {
 // ---------------------------------------------------------------- takes
 
 Take* add_take(Item* item) {
-    Take* take = world().takes.make();
+    Take* take = world().takes.make_in(item->track->take_run);
     take->item = item;
     item->takes.push_back(take);
     item->active = int(item->takes.size()) - 1;

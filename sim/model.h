@@ -144,6 +144,9 @@ struct Track {
     bool selected = false;
     bool sorted = true;
     std::vector<Item*> items;
+    // where the track's new items and their takes are made, side by side
+    Pool<Item>::Run item_run;
+    Pool<Take>::Run take_run;
 };
 
 struct Project {

@@ -4,9 +4,13 @@
 // given out, is checked in constant time: by the block it would lie in, its
 // place on a slot boundary and that slot's live flag, without a search and
 // without reading memory the pool does not own. New objects fill the blocks
-// in order, so objects made one after another lie side by side.
+// in order, so objects made one after another lie side by side; an owner
+// that keeps a run of slots (a track, for its items and their takes) has
+// its objects side by side however they are made, so a walk over a track's
+// items reads memory in order.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -29,11 +33,37 @@ public:
 
     template <class... A>
     T* make(A&&... args) {
-        Slot* slot = free_slot();
-        T* object = ::new (static_cast<void*>(slot->bytes)) T(std::forward<A>(args)...);
-        slot->live = true;
-        ++live_;
-        return object;
+        return construct(free_slot(), std::forward<A>(args)...);
+    }
+
+    // Unused slots kept for one owner. Each run an owner claims is twice as
+    // long as its last, up to a limit, so a large owner's objects lie in
+    // long stretches and a small one's leave little unused.
+    class Run {
+        friend class Pool;
+        void* next_ = nullptr;
+        void* end_ = nullptr;
+        std::size_t length_ = k_first_run;
+    };
+
+    // A new object from a freed slot if there is one, else from the owner's
+    // run, which takes the next unused slots when it is spent.
+    template <class... A>
+    T* make_in(Run& run, A&&... args) {
+        if (free_ == nullptr && run.next_ == run.end_) claim(run);
+        if (free_ != nullptr) return make(std::forward<A>(args)...);
+        Slot* slot = static_cast<Slot*>(run.next_);
+        run.next_ = slot + 1;
+        return construct(slot, std::forward<A>(args)...);
+    }
+
+    // The run's slots, when its owner goes, to be given out again.
+    void give_back(Run& run) {
+        for (Slot* slot = static_cast<Slot*>(run.next_); slot != run.end_; ++slot) {
+            slot->next = free_;
+            free_ = slot;
+        }
+        run.next_ = run.end_ = nullptr;
     }
 
     // Destroys a live object of this pool; its slot is the next one given out.
@@ -69,13 +99,41 @@ public:
 private:
     static constexpr std::uintptr_t k_block_bytes = std::uintptr_t(1) << 20;
 
-    struct Slot {
+    // A slot starts on a cache line, so an object's first fields (what a
+    // lookup reads) share the line with the live flag.
+    struct alignas(64) Slot {
         bool live;
         Slot* next;  // the next free slot, while this one is free
         alignas(T) unsigned char bytes[sizeof(T)];
     };
     static constexpr std::size_t k_slots = k_block_bytes / sizeof(Slot);
     static_assert(k_slots > 0 && alignof(Slot) <= k_block_bytes);
+
+    static constexpr std::size_t k_first_run = 16;
+    static constexpr std::size_t k_longest_run = 4096;
+
+    template <class... A>
+    T* construct(Slot* slot, A&&... args) {
+        T* object = ::new (static_cast<void*>(slot->bytes)) T(std::forward<A>(args)...);
+        slot->live = true;
+        ++live_;
+        return object;
+    }
+
+    // Unused slots for a run, from one block.
+    void claim(Run& run) {
+        if (next_slot_ == k_slots) {
+            if (next_block_ == blocks_.size()) add_block();
+            next_block_ += 1;
+            next_slot_ = 0;
+        }
+        const std::size_t count = std::min(run.length_, k_slots - next_slot_);
+        run.length_ = std::min(2 * run.length_, k_longest_run);
+        Slot* first = &blocks_[next_block_ - 1][next_slot_];
+        next_slot_ += count;
+        run.next_ = first;
+        run.end_ = first + count;
+    }
 
     static Slot* slot_of(T* object) {
         return reinterpret_cast<Slot*>(reinterpret_cast<unsigned char*>(object) - offsetof(Slot, bytes));
