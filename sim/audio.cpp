@@ -71,62 +71,45 @@ constexpr bool k_system_allocator = true;
 constexpr bool k_system_allocator = false;
 #endif
 
-// Cells of one size, taken from chunks in order and used again once freed;
-// the chunks stay for the life of the process.
-class Cells {
-public:
-    static constexpr std::size_t k_bytes = 32;
-
-    void* take() {
-        if (free_ != nullptr) {
-            Cell* cell = free_;
-            free_ = cell->next;
-            return cell;
-        }
-        if (chunks_.empty() || used_ == k_chunk_cells) {
-            chunks_.push_back(std::make_unique<Cell[]>(k_chunk_cells));
-            used_ = 0;
-        }
-        return &chunks_.back()[used_++];
-    }
-
-    void give(void* pointer) {
-        Cell* cell = static_cast<Cell*>(pointer);
-        cell->next = free_;
-        free_ = cell;
-    }
-
-private:
-    union Cell {
-        Cell* next;
-        alignas(std::max_align_t) unsigned char bytes[k_bytes];
-    };
-    static constexpr std::size_t k_chunk_cells = 2048;
-
-    std::vector<std::unique_ptr<Cell[]>> chunks_;
-    std::size_t used_ = 0;
-    Cell* free_ = nullptr;
-};
-
-Cells& source_cells() {
-    static auto* cells = new Cells;  // outlives every source a static destructor might still destroy
+// The cells sources are made in; they stay for the life of the process.
+Pool<SourceCell>& source_cells() {
+    static auto* cells = new Pool<SourceCell>;  // outlives every source a static destructor might still destroy
     return *cells;
 }
+
+SourceRun* g_source_run = nullptr;  // where new sources go, when the model has said
 
 }  // namespace
 
 void* Counted::operator new(std::size_t size) {
-    if (k_system_allocator || size > Cells::k_bytes) return ::operator new(size);
-    return source_cells().take();
+    if (k_system_allocator || size > sizeof(SourceCell)) return ::operator new(size);
+    Pool<SourceCell>& cells = source_cells();
+    return g_source_run != nullptr ? cells.make_in(*g_source_run) : cells.make();
 }
 
 void Counted::operator delete(void* pointer, std::size_t size) noexcept {
     if (pointer == nullptr) return;
-    if (k_system_allocator || size > Cells::k_bytes) {
+    if (k_system_allocator || size > sizeof(SourceCell)) {
         ::operator delete(pointer);
         return;
     }
-    source_cells().give(pointer);
+    source_cells().destroy(static_cast<SourceCell*>(pointer));
+}
+
+void make_sources_in(SourceRun* run) {
+    g_source_run = run;
+}
+
+void give_back_sources(SourceRun& run) {
+    if (g_source_run == &run) g_source_run = nullptr;
+    source_cells().give_back(run);
+}
+
+void restart_sources_if_none() {
+    Pool<SourceCell>& cells = source_cells();
+    if (cells.live() != 0) return;
+    g_source_run = nullptr;
+    cells.restart();
 }
 
 Counted::Counted() {

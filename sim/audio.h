@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/reaper_types.h"
+#include "sim/pool.h"
 
 namespace ko_sim {
 
@@ -36,8 +37,9 @@ bool write_tone(const char* path, const char* format, int rate, int channels, do
 // Sources are small and are made and destroyed by the hundred thousand with
 // their items, so they live in cells of one size that are used again rather
 // than in the system allocator, whose bins of freed small blocks a later
-// large free walks one by one. The sanitizer build keeps the system
-// allocator, which sees a source used after it was destroyed.
+// large free walks one by one; and the model has those made for a track's
+// takes lie side by side, as the takes do. The sanitizer build keeps the
+// system allocator, which sees a source used after it was destroyed.
 class Counted : public PCM_source {
 public:
     Counted();
@@ -50,6 +52,21 @@ public:
     static void* operator new(std::size_t size);
     static void operator delete(void* pointer, std::size_t size) noexcept;
 };
+
+// Storage of one source (the largest the host makes fits).
+struct SourceCell {
+    alignas(std::max_align_t) unsigned char bytes[32];
+};
+using SourceRun = Pool<SourceCell>::Run;
+
+// New sources are made in run, until another is named (null: anywhere).
+void make_sources_in(SourceRun* run);
+// The unused cells of a run whose owner goes; new sources are no longer made
+// in it.
+void give_back_sources(SourceRun& run);
+// With no source left alive, the cells are laid out afresh from the start.
+// Call only when no run is held.
+void restart_sources_if_none();
 
 // A source playing a decoded file.
 class FileSource final : public Counted {

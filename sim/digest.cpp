@@ -89,9 +89,9 @@ int nonfinite_count() {
         check(p->fps);
         for (const auto& tr : p->tracks) {
             for (const auto& it : tr->items) {
-                for (double v : it->p) check(v);
+                for (int i = 0; i < ITEM_PARAM_COUNT; ++i) check(it->p[i]);
                 for (const auto& tk : it->takes) {
-                    for (double v : tk->p) check(v);
+                    for (int i = 0; i < TAKE_PARAM_COUNT; ++i) check(tk->p[i]);
                 }
             }
         }

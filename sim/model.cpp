@@ -61,6 +61,7 @@ void destroy_track(Track* track) {
     for (Item* item : track->items) destroy_item(item);
     w.items.give_back(track->item_run);
     w.takes.give_back(track->take_run);
+    give_back_sources(track->source_run);
     w.tracks.destroy(track);
 }
 
@@ -130,6 +131,7 @@ void clear_world(bool clear_registry) {
     w.tracks.restart();  // every track, item and take went with its tab
     w.items.restart();
     w.takes.restart();
+    restart_sources_if_none();
     w.play_state = 0;
     w.play_position = 0.0;
     w.insert_moves_cursor = false;
@@ -287,7 +289,9 @@ void select_only_track(Track* tr) {
 // ---------------------------------------------------------------- items
 
 Item* add_item(Track* tr) {
-    Item* item = world().items.make_in(tr->item_run);
+    World& w = world();
+    Item* item = w.items.make_in(tr->item_run);
+    item->p = w.items.side(item)->p;
     item->track = tr;
     tr->items.push_back(item);
     tr->sorted = false;
@@ -335,7 +339,10 @@ void store(Item* item, const ParamName& param, double value) {
 // ---------------------------------------------------------------- takes
 
 Take* add_take(Item* item) {
-    Take* take = world().takes.make_in(item->track->take_run);
+    World& w = world();
+    Take* take = w.takes.make_in(item->track->take_run);
+    take->p = w.takes.side(take)->p;
+    make_sources_in(&item->track->source_run);  // the source made next is most likely this take's
     take->item = item;
     item->takes.push_back(take);
     item->active = int(item->takes.size()) - 1;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "host/reaper_types.h"
+#include "sim/audio.h"
 #include "sim/pool.h"
 
 namespace ko_sim {
@@ -86,18 +87,20 @@ const ParamName* take_param(const char* name);
 // ---------------------------------------------------------------- objects
 
 // An item's takes in order. The first is held in place, as nearly every item
-// has exactly one, so an item with one take costs no allocation of its own.
+// has exactly one, so an item with one take costs no allocation of its own
+// and its list fits beside the item's other fields in one cache line.
 class TakeList {
 public:
-    std::size_t size() const { return first_ != nullptr ? 1 + rest_.size() : 0; }
+    std::size_t size() const { return first_ == nullptr ? 0 : rest_ ? 1 + rest_->size() : 1; }
     bool empty() const { return first_ == nullptr; }
-    Take* operator[](std::size_t i) const { return i == 0 ? first_ : rest_[i - 1]; }
+    Take* operator[](std::size_t i) const { return i == 0 ? first_ : (*rest_)[i - 1]; }
     void push_back(Take* take) {
         if (first_ == nullptr) {
             first_ = take;
-        } else {
-            rest_.push_back(take);
+            return;
         }
+        if (!rest_) rest_ = std::make_unique<std::vector<Take*>>();
+        rest_->push_back(take);
     }
 
     class iterator {
@@ -119,34 +122,45 @@ public:
 
 private:
     Take* first_ = nullptr;
-    std::vector<Take*> rest_;
+    std::unique_ptr<std::vector<Take*>> rest_;  // the takes after the first
 };
 
 // Tracks, items and takes belong to the world's pools; their lists hold them.
-// What a lookup reads comes first in each.
+// An item or take is what a lookup reads; its parameters are kept beside it
+// in its pool, and p points at them.
+struct TakeParams {
+    double p[TAKE_PARAM_COUNT] = {0.0, 1.0, 0.0, 1.0, 0.0, 0.0, 0.0, -1.0};
+};
 struct Take {
     Item* item = nullptr;
     PCM_source* source = nullptr;  // owned
     std::string name;
-    double p[TAKE_PARAM_COUNT] = {0.0, 1.0, 0.0, 1.0, 0.0, 0.0, 0.0, -1.0};
+    double* p = nullptr;
 };
+using TakePool = Pool<Take, TakeParams>;
 
+struct ItemParams {
+    double p[ITEM_PARAM_COUNT] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+};
 struct Item {
     Track* track = nullptr;
     bool selected = false;
     int active = 0;
     TakeList takes;
-    double p[ITEM_PARAM_COUNT] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    double* p = nullptr;
 };
+using ItemPool = Pool<Item, ItemParams>;
 
 struct Track {
     Project* project = nullptr;
     bool selected = false;
     bool sorted = true;
     std::vector<Item*> items;
-    // where the track's new items and their takes are made, side by side
-    Pool<Item>::Run item_run;
-    Pool<Take>::Run take_run;
+    // where the track's new items, their takes and the sources made for
+    // them are made, side by side
+    ItemPool::Run item_run;
+    TakePool::Run take_run;
+    SourceRun source_run;
 };
 
 struct Project {
@@ -166,8 +180,8 @@ struct World {
     Project* active = nullptr;
     std::unordered_set<const void*> projects_live;
     Pool<Track> tracks;
-    Pool<Item> items;
-    Pool<Take> takes;
+    ItemPool items;
+    TakePool takes;
 
     int play_state = 0;
     double play_position = 0.0;

@@ -8,6 +8,11 @@
 // that keeps a run of slots (a track, for its items and their takes) has
 // its objects side by side however they are made, so a walk over a track's
 // items reads memory in order.
+//
+// A slot holds what a lookup reads, in one cache line; what only some calls
+// read (an item's parameters) can be kept beside it, as the slot's Side,
+// in an area of the block of its own, so that walking the objects does not
+// also walk the parameters.
 #pragma once
 
 #include <algorithm>
@@ -15,12 +20,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace ko_sim {
 
-template <class T>
+template <class T, class Side = void>
 class Pool {
 public:
     Pool() = default;
@@ -69,11 +75,22 @@ public:
     // Destroys a live object of this pool; its slot is the next one given out.
     void destroy(T* object) {
         Slot* slot = slot_of(object);
+        if constexpr (!std::is_void_v<Side>) side(object)->~Side();
         object->~T();
         slot->live = false;
         slot->next = free_;
         free_ = slot;
         --live_;
+    }
+
+    // The record kept beside a live object.
+    template <class S = Side>
+    S* side(const T* object) const {
+        static_assert(!std::is_void_v<S>, "a pool without sides");
+        const auto address = reinterpret_cast<std::uintptr_t>(slot_of(object));
+        const std::uintptr_t base = address & ~(k_block_bytes - 1);
+        const std::size_t index = (address - base) / sizeof(Slot);
+        return reinterpret_cast<S*>(base + k_slots * sizeof(Slot) + index * k_side_bytes);
     }
 
     // Whether pointer is a live object of this pool.
@@ -99,14 +116,25 @@ public:
 private:
     static constexpr std::uintptr_t k_block_bytes = std::uintptr_t(1) << 20;
 
-    // A slot starts on a cache line, so an object's first fields (what a
-    // lookup reads) share the line with the live flag.
+    // A slot starts on a cache line, so an object's first fields share the
+    // line with the live flag.
     struct alignas(64) Slot {
         bool live;
-        Slot* next;  // the next free slot, while this one is free
-        alignas(T) unsigned char bytes[sizeof(T)];
+        union {
+            Slot* next;  // the next free slot, while this one is free
+            alignas(T) unsigned char bytes[sizeof(T)];
+        };
     };
-    static constexpr std::size_t k_slots = k_block_bytes / sizeof(Slot);
+    static constexpr std::size_t side_bytes() {
+        if constexpr (std::is_void_v<Side>) {
+            return 0;
+        } else {
+            static_assert(alignof(Side) <= 64 && sizeof(Side) % alignof(Side) == 0);
+            return sizeof(Side);
+        }
+    }
+    static constexpr std::size_t k_side_bytes = side_bytes();
+    static constexpr std::size_t k_slots = k_block_bytes / (sizeof(Slot) + k_side_bytes);
     static_assert(k_slots > 0 && alignof(Slot) <= k_block_bytes);
 
     static constexpr std::size_t k_first_run = 16;
@@ -115,6 +143,7 @@ private:
     template <class... A>
     T* construct(Slot* slot, A&&... args) {
         T* object = ::new (static_cast<void*>(slot->bytes)) T(std::forward<A>(args)...);
+        if constexpr (!std::is_void_v<Side>) ::new (static_cast<void*>(side(object))) Side();
         slot->live = true;
         ++live_;
         return object;
@@ -135,8 +164,9 @@ private:
         run.end_ = first + count;
     }
 
-    static Slot* slot_of(T* object) {
-        return reinterpret_cast<Slot*>(reinterpret_cast<unsigned char*>(object) - offsetof(Slot, bytes));
+    static Slot* slot_of(const T* object) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(object);
+        return reinterpret_cast<Slot*>(const_cast<unsigned char*>(bytes - offsetof(Slot, bytes)));
     }
 
     Slot* free_slot() {
