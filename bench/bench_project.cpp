@@ -3,39 +3,15 @@
 // at 1,000 items (about 1 for anything that should not scan the project), and
 // the cost of a bulk operation per item.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-
-#include <cstring>
-#include <string>
 
 #include "api/media_item.h"
-#include "host/entry.h"
-#include "host/reaper_api.h"
-#include "sim/reaper_sim.h"
-#include "sim/reaper_sim_helpers.h"
+#include "bench/harness.h"
 
 namespace {
 
-std::string tone_file() {
-    static const std::string path = [] {
-        char dir[] = "/tmp/ko_bench_XXXXXX";
-        std::string p = std::string(mkdtemp(dir)) + "/tone.wav";
-        sim_write_tone(p.c_str(), "wav", 44100, 2, 1.0, 440.0, 0.5);
-        return p;
-    }();
-    return path;
-}
-
 // A project of `items` items with takes, spread over 10 tracks.
 void build(int items) {
-    static bool bound = REAPERAPI_LoadAPI(&sim_get_func) == 0;
-    (void)bound;
-    sim_reset(1);
-    MediaTrack* tracks[10];
-    for (MediaTrack*& track : tracks) track = ko_sim_helpers::add_track();
-    const std::string file = tone_file();
-    for (int i = 0; i < items; ++i) ko_sim_helpers::add_item(tracks[i % 10], i * 1.5, 1.0, file.c_str());
-    CountMediaItems(nullptr);  // settle the project's order before timing
+    ko_bench::build(items);
 }
 
 void GetByIndex(benchmark::State& state) {
@@ -103,5 +79,3 @@ void SelectAll(benchmark::State& state) {
 BENCHMARK(SelectAll)->Arg(1000)->Arg(10000)->Arg(100000)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -1,0 +1,120 @@
+// P2: what a bulk operation costs per item on a project of 100,000 items
+// against a project of 1,000 items, both in one run. A bulk operation walks
+// every item once, so its cost per item should not depend on how many there
+// are.
+//
+// The 1,000-item side repeats the operation until it has covered as many
+// items as the large side, so both sides of a round do the same amount of
+// work. A deletion needs a project to delete: each is built, untimed, just
+// before it is deleted.
+#include <cstdint>
+
+#include "bench/harness.h"
+#include "host/reaper_api.h"
+#include "sim/reaper_sim.h"
+
+extern "C" void* __vararg_DeleteAllMedia(void** arglist, int numparms) noexcept;
+extern "C" void* __vararg_SetAllMediaSelected(void** arglist, int numparms) noexcept;
+extern "C" void* __vararg_GetMediaTypeCount(void** arglist, int numparms) noexcept;
+
+namespace {
+
+using ko_bench::time_ns;
+
+constexpr int k_small = 1000;
+constexpr int k_large = 100000;
+constexpr int k_repeats = k_large / k_small;
+constexpr double k_goal = 1.2;
+
+ReaProject* g_small = nullptr;
+ReaProject* g_large = nullptr;
+
+// A tab of each size.
+void make_both() {
+    g_small = ko_bench::build(k_small);
+    g_large = ko_bench::add_project(k_large);
+}
+
+void* select_all(ReaProject* project, bool on) {
+    void* slot[2] = {project, reinterpret_cast<void*>(static_cast<std::intptr_t>(on ? 1 : 0))};
+    return __vararg_SetAllMediaSelected(slot, 2);
+}
+
+void* count_types(ReaProject* project) {
+    int all = 0, typed = 0;
+    void* slot[4] = {project, const_cast<char*>("wav"), &all, &typed};
+    void* result = __vararg_GetMediaTypeCount(slot, 4);
+    benchmark::DoNotOptimize(typed);
+    return result;
+}
+
+void* delete_all(ReaProject* project) {
+    void* slot[1] = {project};
+    return __vararg_DeleteAllMedia(slot, 1);
+}
+
+// Each call turns the selection over, so every call changes every item.
+bool g_small_on = true, g_large_on = true;
+
+const bool registered = [] {
+    ko_bench::Pair select;
+    select.name = "P2/SetAllMediaSelected";
+    select.goal = k_goal;
+    select.setup = make_both;
+    select.rounds = 30;
+    select.measured = {[] {
+                           const double ns = time_ns([] { benchmark::DoNotOptimize(select_all(g_large, g_large_on)); });
+                           g_large_on = !g_large_on;
+                           return ns;
+                       },
+                       k_large};
+    select.baseline = {[] {
+                           return time_ns([] {
+                               for (int r = 0; r < k_repeats; ++r) {
+                                   benchmark::DoNotOptimize(select_all(g_small, g_small_on));
+                                   g_small_on = !g_small_on;
+                               }
+                           });
+                       },
+                       k_repeats * double(k_small)};
+    ko_bench::register_pair(select);
+
+    ko_bench::Pair count;
+    count.name = "P2/GetMediaTypeCount";
+    count.goal = k_goal;
+    count.setup = make_both;
+    count.rounds = 30;
+    count.measured = {[] { return time_ns([] { benchmark::DoNotOptimize(count_types(g_large)); }); }, k_large};
+    count.baseline = {[] {
+                          return time_ns([] {
+                              for (int r = 0; r < k_repeats; ++r) benchmark::DoNotOptimize(count_types(g_small));
+                          });
+                      },
+                      k_repeats * double(k_small)};
+    ko_bench::register_pair(count);
+
+    // A project of 1,000 items is deleted this many times a round.
+    constexpr int k_small_deletions = 20;
+    ko_bench::Pair erase;
+    erase.name = "P2/DeleteAllMedia";
+    erase.goal = k_goal;
+    erase.rounds = 7;
+    erase.measured = {[] {
+                          ReaProject* project = ko_bench::build(k_large);
+                          return time_ns([&] { benchmark::DoNotOptimize(delete_all(project)); });
+                      },
+                      k_large};
+    erase.baseline = {[] {
+                          double ns = 0.0;
+                          for (int r = 0; r < k_small_deletions; ++r) {
+                              ReaProject* project = ko_bench::build(k_small);
+                              ns += time_ns([&] { benchmark::DoNotOptimize(delete_all(project)); });
+                          }
+                          return ns;
+                      },
+                      k_small_deletions * double(k_small)};
+    ko_bench::register_pair(erase);
+    return true;
+}();
+
+}  // namespace
