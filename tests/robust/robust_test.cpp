@@ -15,6 +15,11 @@
 // error code in the companion): the result is neutral, every output is as
 // it was, and every tab is exactly as it was, except that a bulk deletion
 // keeps what the host deleted and a bulk insertion keeps what it inserted.
+//
+// About 180,000 calls a run, sized to take some 10 s on one core and under a
+// minute with the sanitizers. KO_ROBUST_SEED repeats another random run,
+// KO_ROBUST_RANDOM_CALLS sets its length, KO_ROBUST_SHOW how many faults are
+// listed, and KO_ROBUST_TRACE prints every call with its code.
 #include <signal.h>
 #include <sys/mman.h>
 #include <unistd.h>
