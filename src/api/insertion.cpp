@@ -5,12 +5,15 @@
 // selections as they were (the new item stays selected too) and name the
 // item after its file. The host inserts into the active tab only, so an
 // insertion into a background tab makes that tab active for the length of
-// the call. When nothing is inserted, the edit cursor goes back too.
+// the call. When nothing is inserted, or the new item cannot be named, the
+// item is taken away again and the edit cursor and play position go back
+// too: a failed insertion leaves no trace.
 #include <cstdint>
 #include <vector>
 
 #include "api/media_item.h"
 #include "host/catalogue.h"
+#include "host/entry.h"
 #include "object/ko_Path.h"
 #include "support/utility.h"
 
@@ -41,16 +44,53 @@ MediaItem* insert_keeping_selection(ReaProject* project, const char* path) {
     return inserted;
 }
 
-// Names the new item after its file. The path has already been inserted, so
-// a file-system failure here is reported but the item is still handed back.
-MediaItem* named(MediaItem* item, const char* path) {
+// Whether the host provides what an insertion needs to do its work and to
+// take it back; without one of them nothing is tried.
+bool insertion_possible() {
+    return ko_host::provides(InsertMedia, GetSelectedMediaItem, CountSelectedMediaItems, SetMediaItemSelected,
+                             GetActiveTake, GetSetMediaItemTakeInfo_String, GetMediaItem_Track, DeleteTrackMediaItem,
+                             GetCursorPositionEx, SetEditCurPos2, EnumProjects);
+}
+
+// Names the new item after its file: the failure that stops it, if any.
+failure name_after_file(MediaItem* item, const char* path) {
     try {
         const ko_object::ko_Path record{std::string(path)};
-        SetMediaItemName(item, record.FileName->value.c_str());
+        if (item == nullptr) return failed(ko_error::ITEM_NOT_FOUND);
+        const result<bool> named = work::SetName(item, record.FileName->value.c_str());
+        return named.ok() ? no_failure : named.error();
     } catch (...) {
-        Bridge_IF::set_errorCode(ko_error::UNEXPECTED_ERROR);
+        return failed(ko_error::UNEXPECTED_ERROR);
     }
-    return item;
+}
+
+// Where a project's edit cursor and play position stand, to put them back
+// when an insertion is taken back.
+struct cursor_place {
+    ReaProject* project;
+    double cursor;
+    bool playing;
+    double play;
+
+    static cursor_place of(ReaProject* project) {
+        const bool playing = GetPlayState() != 0;
+        return {project, GetCursorPositionEx(project), playing, playing ? GetPlayPositionEx(project) : 0.0};
+    }
+    void restore() const {
+        if (playing) SetEditCurPos2(project, play, false, true);
+        SetEditCurPos2(project, cursor, false, false);
+    }
+};
+
+// The end of every insertion: the new item named after its file and
+// answered; or, when the host inserted nothing or the item cannot be named,
+// the item taken away again, the cursor put back and the failure answered.
+result<MediaItem*> finish(MediaItem* item, const char* path, const cursor_place& before) {
+    const failure naming = name_after_file(item, path);
+    if (naming.code == 0) return item;
+    if (item != nullptr) DeleteTrackMediaItem(GetMediaItem_Track(item), item);
+    before.restore();
+    return naming;
 }
 
 // Makes a project the host's active tab for as long as it lives, and the
@@ -84,12 +124,13 @@ template <class CheckPlace, class PlaceCursor>
 MediaItem* insert_on_track(MediaTrack* track, const char* filePath, CheckPlace check_place, PlaceCursor place_cursor) {
     return ko_error::guarded<MediaItem*>(nullptr, [&]() -> result<MediaItem*> {
         KO_REQUIRE(ValidatePtr(track, "MediaTrack*"), TRACK_NOT_FOUND);
+        KO_REQUIRE(insertion_possible(), UNEXPECTED_ERROR);
         const char* path = text(filePath);
         ReaProject* project = project_of(track);
         KO_CHECK(check_place(project));
         active_tab tab;
         KO_CHECK(tab.enter(project));
-        const double cursor = GetCursorPositionEx(project);
+        const cursor_place before = cursor_place::of(project);
         KO_CHECK(place_cursor(project));
 
         const int count = CountSelectedTracks(project);
@@ -99,11 +140,10 @@ MediaItem* insert_on_track(MediaTrack* track, const char* filePath, CheckPlace c
         SetOnlyTrackSelected(track);
 
         MediaItem* item = insert_keeping_selection(project, path);
-        if (item == nullptr) SetEditCurPos2(project, cursor, false, false);
 
         SetTrackSelected(track, false);
         for (MediaTrack* t : selected_tracks) SetTrackSelected(t, true);
-        return named(item, path);
+        return finish(item, path, before);
     });
 }
 
@@ -112,10 +152,12 @@ MediaItem* insert_on_track(MediaTrack* track, const char* filePath, CheckPlace c
 MediaItem* InsertMediaOutItem(ReaProject* projID, const char* filePath) noexcept {
     return ko_error::guarded<MediaItem*>(nullptr, [&]() -> result<MediaItem*> {
         KO_CHECK(check_project(projID));
+        KO_REQUIRE(insertion_possible(), UNEXPECTED_ERROR);
         const char* path = text(filePath);
         active_tab tab;
         KO_CHECK(tab.enter(projID));
-        return named(insert_keeping_selection(projID, path), path);
+        const cursor_place before = cursor_place::of(projID);
+        return finish(insert_keeping_selection(projID, path), path, before);
     });
 }
 

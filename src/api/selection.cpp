@@ -28,14 +28,25 @@ bool SetTrackMediaSelected(ReaProject* projID, int trackID, int trackItemID, boo
     });
 }
 
-// Item by item, each through SetMediaSelected; the code left is its last one's.
+// Item by item, each redrawn as SetMediaSelected does; an item the host does
+// not give is reported (the first such failure), after the others are done.
 bool SetAllMediaSelected(ReaProject* projID, bool selectType) noexcept {
     return ko_error::guarded(false, [&]() -> result<bool> {
         KO_CHECK(check_project(projID));
         int all = 0;
         int typed = 0;
         GetMediaTypeCount(projID, "", &all, &typed);
-        for (int i = 0; i < all; ++i) SetMediaSelected(projID, i, selectType);
+        failure first = no_failure;
+        for (int i = 0; i < all; ++i) {
+            MediaItem* item = GetMediaItem(projID, i);
+            if (item == nullptr) {
+                if (first.code == 0) first = failed(ko_error::ITEM_NOT_FOUND);
+                continue;
+            }
+            SetMediaItemSelected(item, selectType);
+            UpdateArrange();
+        }
+        KO_CHECK(first);
         return true;
     });
 }

@@ -35,6 +35,14 @@ KO_HOST_API(KO_DEFINE_STAND_IN)
 KO_HOST_API(KO_DEFINE_HOST_FUNCTION)
 #undef KO_DEFINE_HOST_FUNCTION
 
+bool ko_host::missing(const void* function) noexcept {
+#define KO_IS_STAND_IN(ret, name, params) \
+    if (function == reinterpret_cast<const void*>(&stand_in_##name)) return true;
+    KO_HOST_API(KO_IS_STAND_IN)
+#undef KO_IS_STAND_IN
+    return false;
+}
+
 bool imported = false;
 reaper_plugin_info_t* reaper_plugin = nullptr;
 

@@ -13,5 +13,17 @@ KO_EXPORT int REAPERAPI_LoadAPI(void* (*getAPI)(const char*)) noexcept;
 KO_EXPORT void roadApi() noexcept;
 }
 
+namespace ko_host {
+// Whether a bound host function is only the neutral stand-in, because the
+// host did not provide it (or has not been asked yet).
+bool missing(const void* function) noexcept;
+
+// Whether the host provided every one of these bound functions.
+template <class... F>
+bool provides(F*... functions) noexcept {
+    return (!missing(reinterpret_cast<const void*>(functions)) && ...);
+}
+}  // namespace ko_host
+
 extern bool imported;
 extern reaper_plugin_info_t* reaper_plugin;

@@ -73,3 +73,17 @@ for _, path in ipairs({ sim.tmpdir .. "/missing.wav", sim.tmpdir }) do
   t.eq(reaper.KO_InsertMediaTrackIdFrame(back, 1, path, 1, 30), nil, "nothing inserted in the background")
   t.eq(sim.digest(), before, "no trace in the background tab")
 end
+
+-- An item the host will not let us name is taken away again; a failed
+-- insertion while the transport plays leaves the play position too.
+front, back = tabs()
+before = sim.digest()
+sim.refuse_param("P_NAME", true)
+t.eq(reaper.KO_InsertMediaTrackIdSecond(0, 0, file, 0, 3.0), nil, "naming refused")
+t.code(14, "naming refused")
+t.eq(sim.digest(), before, "the unnamed item is gone again")
+sim.refuse_param("P_NAME", false)
+sim.set_transport(1, 2.5)
+before = sim.digest()
+t.eq(reaper.KO_InsertMediaTrackIdSecond(0, 0, sim.tmpdir .. "/missing.wav", 0, 3.0), nil, "nothing while playing")
+t.eq(sim.digest(), before, "play position and cursor as they were")

@@ -699,21 +699,11 @@ struct KnownFault {
     const char* what;
 };
 const KnownFault k_known_faults[] = {
-    {"KO_InsertMedia", "", "before: play ",
-     "an insertion that inserts nothing puts the edit cursor back, but not the play position that placing the "
-     "cursor moved while the transport plays"},
-    {"KO_InsertMedia", "", "failed with code 14 but answered",
-     "an insertion whose naming of the new item fails keeps the item and answers it, with the naming's code"},
-    {"KO_InsertMedia", "", "failed with code 12 but answered",
-     "an insertion whose naming of the new item fails keeps the item and answers it, with the naming's code"},
-    {"KO_InsertMedia", "GetSelectedMediaItem withheld", "but changed the project",
-     "an insertion that cannot find the item it inserted answers failure and leaves the item"},
+    // Accepted: the only way to take back a half-built copy is to delete it.
     {"ActiveTakeCopy", "refusing_deletions", "failed with code 14 but changed the project",
      "a copy the host refuses a write for stays when the host also refuses to delete it"},
     {"ActiveTakeCopy", "refuse-delete", "failed with code 14 but changed the project",
      "a copy the host refuses a write for stays when the host also refuses to delete it"},
-    {"KO_SetAllMediaSelected", "GetMediaItem withheld", "but answered 0x1",
-     "answers success while leaving the error code of its last item"},
 };
 
 const KnownFault* known_fault(const std::string& function, const std::string& what, const std::string& fault) {
