@@ -16,20 +16,19 @@ doomed on_its_track(MediaItem* item) {
     return {GetMediaItem_Track(item), item};
 }
 
-// Deletes a scope from its last entry to its first. The scope is taken whole
-// before the first deletion, so deleting never shifts what is still to come.
-// What the host refuses stays; what it deleted is gone, and a refusal is
-// reported once the whole scope has been tried.
+// Deletes a scope from its last entry to its first. Deleting an entry shifts
+// only the entries after it, which are gone already, so each entry is looked
+// up just before it goes: the same items as a list taken whole beforehand,
+// without the list. What the host refuses stays; what it deleted is gone,
+// and a refusal is reported once the whole scope has been tried.
 template <class Count, class At>
 result<bool> delete_scope(Count count, At at) {
     const int n = count();
     if (n <= 0) return true;
-    std::vector<doomed> scope;
-    scope.reserve(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) scope.push_back(at(i));
     int refused = 0;
-    for (auto entry = scope.rbegin(); entry != scope.rend(); ++entry) {
-        if (!DeleteTrackMediaItem(entry->track, entry->item)) ++refused;
+    for (int i = n - 1; i >= 0; --i) {
+        const doomed entry = at(i);
+        if (!DeleteTrackMediaItem(entry.track, entry.item)) ++refused;
     }
     if (refused < n) UpdateArrange();
     KO_REQUIRE(refused == 0, DELETE_ITEM_FAILED);

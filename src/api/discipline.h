@@ -155,16 +155,21 @@ public:
     }
 
     failure item(MediaItem* item, const char* name, double value) {
+        return this->item(item, name, value, GetMediaItemInfo_Value(item, name));
+    }
+    // The same, when the value it replaces has just been read.
+    failure item(MediaItem* item, const char* name, double value, double previous) {
         if (count_ == capacity) return failed(ko_error::UNEXPECTED_ERROR);
-        const double previous = GetMediaItemInfo_Value(item, name);
         if (!SetMediaItemInfo_Value(item, name, value)) return failed(ko_error::SET_VALUE_FAILED);
         done_[count_++] = {item, nullptr, name, previous};
         return no_failure;
     }
 
     failure take(MediaItem_Take* take, const char* name, double value) {
+        return this->take(take, name, value, GetMediaItemTakeInfo_Value(take, name));
+    }
+    failure take(MediaItem_Take* take, const char* name, double value, double previous) {
         if (count_ == capacity) return failed(ko_error::UNEXPECTED_ERROR);
-        const double previous = GetMediaItemTakeInfo_Value(take, name);
         if (!SetMediaItemTakeInfo_Value(take, name, value)) return failed(ko_error::SET_VALUE_FAILED);
         done_[count_++] = {nullptr, take, name, previous};
         return no_failure;

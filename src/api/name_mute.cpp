@@ -42,7 +42,18 @@ std::string stem(std::string_view name) {
 result<bool> work::GetName(MediaItem* item, char* nameOut, int nameOut_sz) {
     MediaItem_Take* take = GetActiveTake(item);
     KO_REQUIRE(take != nullptr, TAKE_NOT_FOUND);
-    ko_utility::strcpy_whole_chars(nameOut, nameOut_sz, stem(text(GetTakeName(take))));
+    const std::string_view name = text(GetTakeName(take));
+    // one line, the usual case: the stem is a prefix of the name itself
+    size_t cut = name.size();
+    bool one_line = true;
+    for (size_t j = 0; j < name.size(); ++j) {
+        if (line_break(name[j])) {
+            one_line = false;
+            break;
+        }
+        if (name[j] == '.' && cut == name.size() && j + 1 < name.size()) cut = j;
+    }
+    ko_utility::strcpy_whole_chars(nameOut, nameOut_sz, one_line ? name.substr(0, cut) : stem(name));
     return true;
 }
 

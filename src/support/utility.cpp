@@ -31,8 +31,6 @@ void strcpy_whole_chars(char* dst, int size, std::string_view src) {
         while (cut > floor && (static_cast<unsigned char>(src[cut]) & 0xC0u) == 0x80u) --cut;
         if ((static_cast<unsigned char>(src[cut]) & 0xC0u) != 0x80u) end = cut;
     }
-    const void* nul = std::memchr(src.data(), '\0', end);
-    if (nul != nullptr) end = static_cast<size_t>(static_cast<const char*>(nul) - src.data());
     std::memcpy(dst, src.data(), end);
     dst[end] = '\0';
 }

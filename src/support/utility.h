@@ -16,7 +16,8 @@ namespace ko_utility {
 KO_EXPORT void strcpy(char* dst, int size, std::string src);
 
 // As strcpy, but a text too long for the buffer is cut before the UTF-8
-// character that would not fit whole, never inside it.
+// character that would not fit whole, never inside it. src is taken as it
+// is, to its length (texts from C strings hold no NUL byte).
 void strcpy_whole_chars(char* dst, int size, std::string_view src);
 
 // Equality of two NUL-terminated strings, ignoring ASCII letter case. A null
