@@ -202,7 +202,8 @@ private:
         return static_cast<std::size_t>(((base >> 20) * 0x9E3779B97F4A7C15ull) >> 32) & mask;
     }
     bool known(std::uintptr_t base) const {
-        if (table_.empty()) return false;
+        // 0 marks an empty place of the table, and no block lies at 0
+        if (table_.empty() || base == 0) return false;
         const std::size_t mask = table_.size() - 1;
         for (std::size_t i = hash(base, mask);; i = (i + 1) & mask) {
             if (table_[i] == base) return true;

@@ -47,7 +47,7 @@ std::vector<catalogue_row> catalogue() {
 
 }  // namespace ko_host
 
-void* __verarg_empty(void* arglist, int numparms) noexcept {
+void* __verarg_empty(void** arglist, int numparms) noexcept {
     (void)arglist;
     (void)numparms;
     return nullptr;

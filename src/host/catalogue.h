@@ -100,7 +100,7 @@ std::vector<catalogue_row> lists();
 
 // The adapter REAPER calls for a row whose arrays it cannot pass: does
 // nothing and answers null. Spelt as published: the name is exported.
-extern "C" KO_EXPORT void* __verarg_empty(void* arglist, int numparms) noexcept;
+extern "C" KO_EXPORT void* __verarg_empty(void** arglist, int numparms) noexcept;
 
 // The row of an operation of one shape only: its parameter names and help
 // as the catalogue publishes them.
