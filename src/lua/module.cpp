@@ -16,6 +16,7 @@
 #include "api/media_item.h"
 #include "api/peaks.h"
 #include "lua/lua_utility.h"
+#include "support/bridge.h"
 #include "support/export.h"
 
 namespace KO_ORCHID {
@@ -118,6 +119,18 @@ int l_GetMediaItemPeakList(lua_State* L) {
     return 1;
 }
 
+// The code the last KO_ call left, read through the companion: 0 after a
+// success, and always 0 without the companion.
+int l_GetErrorCode(lua_State* L) {
+    int code = 0;
+    try {
+        code = Bridge_IF::get_errorCode();
+    } catch (...) {
+    }
+    lua_pushinteger(L, code);
+    return 1;
+}
+
 const luaL_Reg reg[] = {
     {"KO_GetMediaItemList", l_GetMediaItemList},
     {"KO_GetSelectedMediaItemList", l_GetSelectedMediaItemList},
@@ -126,6 +139,7 @@ const luaL_Reg reg[] = {
     {"KO_SelectMediaItems", l_SelectMediaItems},
     {"KO_InsertMediaItems", l_InsertMediaItems},
     {"KO_GetMediaItemPeakList", l_GetMediaItemPeakList},
+    {"KO_GetErrorCode", l_GetErrorCode},
     {nullptr, nullptr},
 };
 

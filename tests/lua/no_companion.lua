@@ -10,3 +10,10 @@ t.eq(reaper.KO_GetMediaItemBitRate(item), 16, "good item")
 reaper.KO_SetMediaItemVolume(item, -6)
 t.eq(reaper.KO_GetMediaItemVolume(item), -6.0, "volume")
 t.code(0, "no companion")
+
+-- The module's KO_GetErrorCode reads 0 too.
+local plugins = reaper.GetResourcePath() .. "/UserPlugins/"
+package.cpath = plugins .. "?.dylib;" .. plugins .. "?.so;" .. package.cpath
+require("reaper_KORVANE_ORCHID")
+reaper.KO_GetMediaItemSelect(0, 0, 7)
+t.eq(reaper.KO_GetErrorCode(), 0, "no code without the companion")

@@ -152,3 +152,10 @@ same(reaper.KO_GetMediaItemPeakList(mono), {}, "no peaks")
 t.code(18, "no peaks")
 same(reaper.KO_GetMediaItemPeakList("item"), {}, "not an item")
 t.code(11, "not an item")
+
+-- The error code, read from a script through the module.
+reaper.KO_GetMediaItemSelect(0, 0, 7)
+t.eq(reaper.KO_GetErrorCode(), 19, "the code of the last call")
+t.eq(KO_ORCHID.KO_GetErrorCode(), 19, "the same in KO_ORCHID")
+reaper.KO_GetMediaTypeCount(0, "")
+t.eq(reaper.KO_GetErrorCode(), 0, "every call clears it")
