@@ -1,17 +1,25 @@
 // Writes what is generated from the catalogue the library registers, so it
-// can never disagree with REAPER's API list: the function reference, and the
-// Python module's wrapper for every function.
+// can never disagree with REAPER's API list: the function reference, the
+// Python module's wrapper for every function, the script writer's reference
+// in Markdown and HTML, and LuaLS annotations (reference.cpp).
 //   catalogue_doc                       print the reference
 //   catalogue_doc --check FILE          exit 1 when FILE differs from it
 //   catalogue_doc --python FILE         rewrite the generated part of the Python module FILE
 //   catalogue_doc --python-check FILE   exit 1 when that part differs
+//   catalogue_doc --reference FILE      write the Markdown reference (docs/reference.md)
+//   catalogue_doc --html FILE           write the searchable HTML reference (docs/reference.html)
+//   catalogue_doc --lua FILE            write the LuaLS annotations (docs/lua/korvane_orchid.lua)
+//   catalogue_doc --reference-check FILE, --html-check FILE, --lua-check FILE
+//                                       exit 1 when FILE differs from what would be written
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "host/catalogue.h"
+#include "reference.h"
 
 namespace {
 
@@ -75,8 +83,8 @@ std::string python_wrappers() {
             inputs += names[i];
         }
         out << "\n\ndef " << row.name << "(" << inputs << "):\n"
-            << "    \"\"\"" << trimmed(d.help) << "\n\n    KO_" << row.name << "(" << d.types << ") -> " << d.return_type
-            << "\n    \"\"\"\n"
+            << "    \"\"\"" << trimmed(d.help) << "\n\n    KO_" << row.name << "(" << d.types << ") -> "
+            << d.return_type << "\n    \"\"\"\n"
             << "    return _call(\"KO_" << row.name << "\", \"" << d.return_type << "\", \"" << d.types << "\", \""
             << d.names << "\"" << (inputs.empty() ? "" : ", ") << inputs << ")\n";
     }
@@ -131,9 +139,48 @@ std::string reference() {
     return out.str();
 }
 
+// The reference pages and the Lua annotations: --NAME FILE writes FILE,
+// --NAME-check FILE exits 1 when FILE differs.
+struct generated {
+    const char* option;
+    std::string (*text)();
+};
+const generated k_generated[] = {
+    {"--reference", ko_doc::reference_markdown},
+    {"--html", ko_doc::reference_html},
+    {"--lua", ko_doc::lua_annotations},
+};
+
+int generate(const generated& g, bool check, const std::string& path) {
+    std::string text;
+    try {
+        text = g.text();
+    } catch (const std::exception& e) {
+        std::cerr << "catalogue_doc " << g.option << ": " << e.what() << "\n";
+        return 1;
+    }
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream existing;
+    if (file) existing << file.rdbuf();
+    if (existing.str() == text) return 0;
+    if (check) {
+        std::cerr << path << " is out of date: regenerate it with catalogue_doc " << g.option << " " << path << "\n";
+        return 1;
+    }
+    std::ofstream(path, std::ios::binary) << text;
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3) {
+        const std::string option(argv[1]);
+        for (const auto& g : k_generated) {
+            if (option == g.option) return generate(g, false, argv[2]);
+            if (option == std::string(g.option) + "-check") return generate(g, true, argv[2]);
+        }
+    }
     if (argc == 3 && (std::string(argv[1]) == "--python" || std::string(argv[1]) == "--python-check")) {
         std::string updated;
         if (!python_module(argv[2], updated)) {
