@@ -7,6 +7,18 @@
 # fuzz step says what is missing and fails.
 set -eu
 
+# Chromium, for the test of the HTML reference's search; without it that test
+# is skipped, and nothing else needs it.
+if ! dpkg-query -W -f='${Status}' chromium 2>/dev/null | grep -q "install ok installed"; then
+    chromium_sudo=""
+    if [ "$(id -u)" != "0" ]; then chromium_sudo="sudo"; fi
+    if ! { DEBIAN_FRONTEND=noninteractive $chromium_sudo apt-get install -y -q --no-install-recommends chromium ||
+        { $chromium_sudo apt-get update -q &&
+            DEBIAN_FRONTEND=noninteractive $chromium_sudo apt-get install -y -q --no-install-recommends chromium; }; }; then
+        echo "setup: could not install chromium; the HTML reference's search test will be skipped" >&2
+    fi
+fi
+
 PACKAGES="build-essential cmake pkg-config python3 \
 liblua5.4-dev liblua5.3-dev nlohmann-json3-dev libsndfile1-dev \
 libgtest-dev googletest libbenchmark-dev"
