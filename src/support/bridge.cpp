@@ -1,6 +1,7 @@
 #include "support/bridge.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <cstring>
 
@@ -36,8 +37,24 @@ std::string companion_path() {
     return path;
 }
 
+namespace {
+// Where REAPER keeps its user plug-ins on Linux: the companion is looked for
+// there when the macOS folder has none.
+std::string linux_companion_path() {
+    std::string config = ko_utility::get_env("XDG_CONFIG_HOME");
+    if (config.empty()) {
+        const std::string home = ko_utility::get_env("HOME");
+        if (home.empty()) return {};
+        config = home + "/.config";
+    }
+    const std::string path = config + "/REAPER/UserPlugins/reaper_TIDEWELL.so";
+    return path.size() < k_path_room ? path : std::string();
+}
+}  // namespace
+
 void bridge_init() {
-    const std::string path = companion_path();
+    std::string path = companion_path();
+    if (path.empty() || access(path.c_str(), F_OK) != 0) path = linux_companion_path();
     if (path.empty()) return;
     void* library = dlopen(path.c_str(), RTLD_LAZY);
     if (library == nullptr) return;

@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "host/reaper_api.h"
+#include "support/utility.h"
+
 namespace ko_utility {
 
 namespace {
@@ -73,8 +76,18 @@ std::string dialog_command(const std::string& message, const std::string& title,
     return "osascript -e " + single_quoted(dialog_script(message, title, yes_no));
 }
 
+// Without the AppleScript runner (not macOS) the host's own message box
+// shows the dialog.
+bool host_dialogs() {
+    return !on_path("osascript");
+}
+
 int show_ok_dialog(const std::string& message, const std::string& title) noexcept {
     try {
+        if (host_dialogs()) {
+            ShowMessageBox(c_text(message).c_str(), c_text(title).c_str(), 0);
+            return 0;
+        }
         const std::string command = dialog_command(message, title, false);
         FILE* pipe = popen(command.c_str(), "r");
         if (pipe == nullptr) return -1;
@@ -113,6 +126,10 @@ int show_message_box_info(std::string message, std::string title) noexcept {
 
 int show_message_box_info_YesNo(std::string message, std::string title) noexcept {
     try {
+        if (host_dialogs()) {
+            const int yes_no = 4;
+            return ShowMessageBox(c_text(message).c_str(), c_text(title).c_str(), yes_no) == 6 ? 6 : 7;
+        }
         const std::string command = dialog_command(message, title, true);
         FILE* pipe = popen(command.c_str(), "r");
         if (pipe == nullptr) return -1;

@@ -1,4 +1,5 @@
-// Modal dialogs shown through the system's AppleScript runner, and the shell
+// Modal dialogs shown through the system's AppleScript runner (through the
+// host's own message box where there is none, as on Linux), and the shell
 // command runner they use.
 #pragma once
 

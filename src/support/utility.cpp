@@ -1,6 +1,7 @@
 #include "support/utility.h"
 
 #include <strings.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -103,7 +104,28 @@ std::string get_env(const char* name) {
     return value ? std::string(value) : std::string();
 }
 
+bool on_path(const char* command) {
+    const std::string path = get_env("PATH");
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find(':', start);
+        if (end == std::string::npos) end = path.size();
+        const std::string dir = end > start ? path.substr(start, end - start) : std::string(".");
+        const std::string file = dir + "/" + command;
+        if (access(file.c_str(), X_OK) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 int get_lang() {
+    if (!on_path("defaults")) {
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+            const std::string value = get_env(name);
+            if (!value.empty()) return value.compare(0, 5, "ja_JP") == 0 ? 0 : 1;
+        }
+        return 1;
+    }
     FILE* pipe = popen("defaults read -g AppleLocale 2>/dev/null", "r");
     if (pipe == nullptr) return 1;
     char word[16] = {};

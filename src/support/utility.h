@@ -50,8 +50,13 @@ KO_EXPORT std::string get_kodir();
 // The value of an environment variable, empty when it is unset.
 KO_EXPORT std::string get_env(const char* name);
 
-// 0 when the user's locale is exactly ja_JP, 1 otherwise.
+// 0 when the user's locale is exactly ja_JP, 1 otherwise. Where the system
+// has no "defaults" command (not macOS), the locale comes from LC_ALL, then
+// LC_MESSAGES, then LANG: a value starting with ja_JP is Japanese.
 KO_EXPORT int get_lang();
+
+// Inside the library only: whether a command of that name is on PATH.
+bool on_path(const char* command);
 
 // printf-style formatting into a string. The empty string when the format
 // cannot be applied.
