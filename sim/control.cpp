@@ -161,6 +161,61 @@ void sim_placeholder_sources(int on) {
     world().placeholder_sources = on != 0;
 }
 
+int sim_set_tempo(ReaProject* proj, double bpm) {
+    Project* p = project_of(proj);
+    if (p == nullptr || !std::isfinite(bpm) || bpm <= 0.0) return 0;
+    p->tempo = bpm;
+    return 1;
+}
+
+void sim_queue_user_inputs(int ok, const char* text) {
+    world().input_replies.push_back({ok != 0, text != nullptr ? text : ""});
+}
+void sim_queue_file_name(int ok, const char* path) {
+    world().file_replies.push_back({ok != 0, path != nullptr ? path : ""});
+}
+void sim_queue_message_box(int answer) {
+    world().box_replies.push_back(answer);
+}
+int sim_pending_replies(void) {
+    const World& w = world();
+    return int(w.input_replies.size() + w.file_replies.size() + w.box_replies.size());
+}
+
+void sim_capture_console(int on) {
+    world().capture_console = on != 0;
+}
+const char* sim_console(void) {
+    return world().console.c_str();
+}
+
+int sim_undo_count(void) {
+    return int(world().undo_points.size());
+}
+const char* sim_undo_description(int i) {
+    const auto& points = world().undo_points;
+    return i >= 0 && i < int(points.size()) ? points[static_cast<size_t>(i)].first.c_str() : nullptr;
+}
+int sim_undo_flags(int i) {
+    const auto& points = world().undo_points;
+    return i >= 0 && i < int(points.size()) ? points[static_cast<size_t>(i)].second : 0;
+}
+int sim_undo_depth(void) {
+    return world().undo_depth;
+}
+int sim_prevent_refresh_count(void) {
+    return world().prevent_refresh;
+}
+
+const char* sim_take_host_error(void) {
+    static std::string text;
+    World& w = world();
+    if (w.host_error.empty()) return nullptr;
+    text = std::move(w.host_error);
+    w.host_error.clear();
+    return text.c_str();
+}
+
 const char* sim_digest(void) {
     static std::string text;
     text = digest();

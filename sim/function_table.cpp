@@ -22,7 +22,7 @@ struct Entry {
 };
 
 template <auto F>
-Entry entry(const char* name, const char* param_names) {
+Entry entry(const char* name, const char* param_names, const char* help = "") {
     using A = marshal::Adapter<F>;
     Entry e{name, marshal::address_of(F), marshal::address_of(&A::call), {}};
     e.def = A::result_type();
@@ -31,11 +31,20 @@ Entry entry(const char* name, const char* param_names) {
     e.def += '\0';
     e.def += param_names;
     e.def += '\0';
+    e.def += help;
     e.def += '\0';
     return e;
 }
 
 #define SIM_FN(NAME, PARAM_NAMES) entry<&NAME>(#NAME, PARAM_NAMES)
+// With a word on what the test host does where REAPER leaves a choice.
+#define SIM_FN_NOTE(NAME, PARAM_NAMES, NOTE) entry<&NAME>(#NAME, PARAM_NAMES, NOTE)
+
+constexpr const char* k_text_note =
+    "texts by name; every object has a GUID from the start, and one set must be {8-4-4-4-12} hexadecimal digits; "
+    "setting an empty text removes it; any other name: false";
+constexpr const char* k_undo_note =
+    "an undo point (description, flags) is made when the outermost block ends; an end without a begin is ignored";
 
 const std::vector<Entry>& functions() {
     static const std::vector<Entry> table = {
@@ -64,6 +73,13 @@ const std::vector<Entry>& functions() {
         SIM_FN(GetMediaItemTake_Item, "take"),
         SIM_FN(SetMediaItemTake_Source, "take,source"),
         SIM_FN(GetMediaItem_Track, "item"),
+        SIM_FN(GetMediaItemTrack, "item"),
+        SIM_FN(GetMediaItemTake, "item,tk"),
+        SIM_FN(GetMediaItemTake_Track, "take"),
+        SIM_FN_NOTE(SplitMediaItem, "item,position",
+                    "position strictly inside the item, else null; the left part keeps the fade-in, the right part "
+                    "the fade-out, the new edges get none; notes, extension data and take settings are copied, the "
+                    "right part's takes get duplicates of the sources and every part a GUID of its own"),
         SIM_FN(GetItemProjectContext, "item"),
         SIM_FN(GetMediaItemInfo_Value, "item,parmname"),
         SIM_FN(SetMediaItemInfo_Value, "item,parmname,newvalue"),
@@ -71,10 +87,16 @@ const std::vector<Entry>& functions() {
         SIM_FN(SetMediaItemLength, "item,length,refreshUI"),
         SIM_FN(GetMediaItemTakeInfo_Value, "take,parmname"),
         SIM_FN(SetMediaItemTakeInfo_Value, "take,parmname,newvalue"),
-        SIM_FN(GetSetMediaItemTakeInfo_String, "tk,parmname,stringNeedBig,setNewValue"),
-        SIM_FN(GetSetMediaItemTakeInfo, "tk,parmname,setNewValue"),
+        SIM_FN_NOTE(GetSetMediaItemTakeInfo_String, "tk,parmname,stringNeedBig,setNewValue", k_text_note),
+        SIM_FN_NOTE(GetSetMediaItemTakeInfo, "tk,parmname,setNewValue",
+                    "P_SOURCE (set: the caller destroys the old source), P_ITEM and P_TRACK (read-only)"),
+        SIM_FN_NOTE(GetSetMediaItemInfo_String, "item,parmname,stringNeedBig,setNewValue", k_text_note),
+        SIM_FN_NOTE(GetSetMediaItemInfo, "item,parmname,setNewValue", "P_TRACK, read-only"),
         SIM_FN(GetTakeName, "take"),
         SIM_FN(GetMediaTrackInfo_Value, "tr,parmname"),
+        SIM_FN(SetMediaTrackInfo_Value, "tr,parmname,newvalue"),
+        SIM_FN_NOTE(GetSetMediaTrackInfo_String, "tr,parmname,stringNeedBig,setNewValue", k_text_note),
+        SIM_FN_NOTE(GetSetMediaTrackInfo, "tr,parmname,setNewValue", "P_PROJECT, read-only"),
         SIM_FN(GetMediaSourceType, "source,typebufOut,typebufOut_sz"),
         SIM_FN(GetMediaSourceFileName, "source,filenamebufOut,filenamebufOut_sz"),
         SIM_FN(GetMediaSourceSampleRate, "source"),
@@ -104,13 +126,51 @@ const std::vector<Entry>& functions() {
         SIM_FN(CSurf_GoEnd, ""),
         SIM_FN(SetEditCurPos2, "proj,time,moveview,seekplay"),
         SIM_FN(SetEditCurPos, "time,moveview,seekplay"),
-        SIM_FN(UpdateArrange, ""),
-        SIM_FN(ShowMessageBox, "msg,title,type"),
+        SIM_FN_NOTE(UpdateArrange, "", "counted as a redraw"),
+        SIM_FN_NOTE(UpdateTimeline, "", "counted as a redraw"),
+        SIM_FN_NOTE(UpdateItemInProject, "item", "counted as a redraw"),
+        SIM_FN_NOTE(PreventUIRefresh, "prevent_count", "adds to a counter a test reads"),
+        SIM_FN_NOTE(Undo_BeginBlock, "", k_undo_note),
+        SIM_FN_NOTE(Undo_BeginBlock2, "proj", k_undo_note),
+        SIM_FN_NOTE(Undo_EndBlock, "descchange,extraflags", k_undo_note),
+        SIM_FN_NOTE(Undo_EndBlock2, "proj,descchange,extraflags", k_undo_note),
+        SIM_FN_NOTE(Undo_OnStateChange, "descchange",
+                    "an undo point with flags -1, or part of the open block's point inside one"),
+        SIM_FN_NOTE(Undo_OnStateChangeEx, "descchange,whichStates,trackparm",
+                    "an undo point with whichStates as its flags, or part of the open block's point inside one"),
+        SIM_FN_NOTE(ShowConsoleMsg, "msg", "to standard output, or to a capture a test turns on"),
+        SIM_FN_NOTE(ClearConsole, "", "empties the capture"),
+        SIM_FN_NOTE(ShowMessageBox, "msg,title,type",
+                    "the next queued answer; with none queued, the settable default answer (7, No)"),
+        SIM_FN_NOTE(GetUserInputs, "title,num_inputs,captions_csv,retvals_csv,retvals_csv_sz",
+                    "the next queued reply, given as the comma-joined fields; with none queued, cancelled: false, "
+                    "the fields as they were"),
+        SIM_FN_NOTE(GetUserFileNameForRead, "filenameNeed4096,title,defext",
+                    "the next queued reply; with none queued, cancelled: false"),
+        SIM_FN_NOTE(Main_OnCommand, "command,flag",
+                    "40001 inserts a track after the last selected one (else at the end) and selects only it; "
+                    "40005 removes the selected tracks; 40006 the selected items; 40012 splits the selected items "
+                    "at the play position while playing, else at the edit cursor; 40182, 40289 select, unselect all "
+                    "items; 40296, 40297 all tracks; 40421 selects exactly the items of the selected tracks; any "
+                    "other id stops the script with an error naming it"),
+        SIM_FN_NOTE(Main_OnCommandEx, "command,flag,proj", "as Main_OnCommand, in proj"),
+        SIM_FN_NOTE(ColorToNative, "r,g,b", "the macOS and Linux form: r << 16 | g << 8 | b"),
+        SIM_FN_NOTE(ColorFromNative, "col,rOut,gOut,bOut", "the macOS and Linux form"),
+        SIM_FN_NOTE(GetSet_LoopTimeRange, "isSet,isLoop,startInOut,endInOut,allowautoseek",
+                    "a range set is ordered and kept from 0 on; one not finite sets nothing; none: 0, 0"),
+        SIM_FN_NOTE(GetSet_LoopTimeRange2, "proj,isSet,isLoop,startInOut,endInOut,allowautoseek",
+                    "as GetSet_LoopTimeRange, in proj"),
+        SIM_FN_NOTE(TimeMap_QNToTime, "qn", "a constant tempo per tab, 120 unless a test sets another"),
+        SIM_FN_NOTE(TimeMap_timeToQN, "tpos", "a constant tempo per tab"),
+        SIM_FN_NOTE(TimeMap2_QNToTime, "proj,qn", "a constant tempo per tab"),
+        SIM_FN_NOTE(TimeMap2_timeToQN, "proj,tpos", "a constant tempo per tab"),
+        SIM_FN_NOTE(Master_GetTempo, "", "the active tab's tempo"),
     };
     return table;
 }
 
 #undef SIM_FN
+#undef SIM_FN_NOTE
 
 const std::unordered_map<std::string, const Entry*>& function_index() {
     static const auto index = [] {

@@ -43,6 +43,10 @@ inline const char* type_text<bool*>() {
     return "bool*";
 }
 template <>
+inline const char* type_text<int*>() {
+    return "int*";
+}
+template <>
 inline const char* type_text<double*>() {
     return "double*";
 }

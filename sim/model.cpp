@@ -2,7 +2,10 @@
 #include "sim/model.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 namespace ko_sim {
@@ -18,15 +21,24 @@ const ParamName* find_param(const ParamName (&table)[N], const char* name) {
     return nullptr;
 }
 
-double keep(Kind kind, double v) {
-    switch (kind) {
+double keep(const ParamName& param, double v) {
+    switch (param.kind) {
         case WHOLE:
-            return std::isfinite(v) ? std::trunc(v) : 0.0;
+            return std::isfinite(v) ? std::clamp(std::trunc(v), param.lo, param.hi) : 0.0;
         case FLAG:
             return v != 0.0 ? 1.0 : 0.0;
         default:
-            return v;
+            return std::isfinite(v) ? std::clamp(v, param.lo, param.hi) : v;
     }
+}
+
+double address(const void* object) {
+    return static_cast<double>(reinterpret_cast<std::uintptr_t>(object));
+}
+
+void forget_texts(const void* object) {
+    World& w = world();
+    if (!w.texts.empty()) w.texts.erase(object);
 }
 
 void invalidate(Project* proj) {
@@ -47,12 +59,14 @@ void sort_track(Track* tr) {
 }
 
 void destroy_take(Take* take) {
+    forget_texts(take);
     delete take->source;
     world().takes.destroy(take);
 }
 
 void destroy_item(Item* item) {
     for (Take* take : item->takes) destroy_take(take);
+    forget_texts(item);
     world().items.destroy(item);
 }
 
@@ -62,6 +76,7 @@ void destroy_track(Track* track) {
     w.items.give_back(track->item_run);
     w.takes.give_back(track->take_run);
     give_back_sources(track->source_run);
+    forget_texts(track);
     w.tracks.destroy(track);
 }
 
@@ -115,6 +130,9 @@ const ParamName* item_param(const char* name) {
 const ParamName* take_param(const char* name) {
     return find_param(k_take_params, name);
 }
+const ParamName* track_param(const char* name) {
+    return find_param(k_track_params, name);
+}
 
 World& world() {
     static World* w = new World;  // outlives every static destructor that might still call in
@@ -143,6 +161,17 @@ void clear_world(bool clear_registry) {
     w.message_box_answer = 7;
     w.message_boxes = 0;
     w.delete_log.clear();
+    w.texts.clear();
+    w.next_serial = 0;
+    w.undo_points.clear();
+    w.undo_depth = 0;
+    w.prevent_refresh = 0;
+    w.capture_console = false;
+    w.console.clear();
+    w.input_replies.clear();
+    w.file_replies.clear();
+    w.box_replies.clear();
+    w.host_error.clear();
     if (clear_registry) {
         w.register_log.clear();
         w.registry.clear();
@@ -262,7 +291,10 @@ void activate(Project* proj) {
 }
 
 Track* insert_track(Project* proj, int idx) {
-    Track* tr = world().tracks.make();
+    World& w = world();
+    Track* tr = w.tracks.make();
+    tr->p = w.tracks.side(tr)->p;
+    w.tracks.side(tr)->serial = ++w.next_serial;
     tr->project = proj;
     idx = std::clamp(idx, 0, int(proj->tracks.size()));
     proj->tracks.insert(proj->tracks.begin() + idx, tr);
@@ -292,6 +324,7 @@ Item* add_item(Track* tr) {
     World& w = world();
     Item* item = w.items.make_in(tr->item_run);
     item->p = w.items.side(item)->p;
+    w.items.side(item)->serial = ++w.next_serial;
     item->track = tr;
     tr->items.push_back(item);
     tr->sorted = false;
@@ -327,7 +360,7 @@ void select_all(Project* proj, bool on) {
 
 void store(Item* item, const ParamName& param, double value) {
     const double before = item->p[param.index];
-    item->p[param.index] = keep(param.kind, value);
+    item->p[param.index] = keep(param, value);
     if (param.index == I_MUTE) item->p[I_MUTE_ACTUAL] = item->p[I_MUTE];
     // an item written at the place it stands keeps the order as it is
     if (param.index == I_POSITION && !(item->p[I_POSITION] == before)) {
@@ -342,6 +375,7 @@ Take* add_take(Item* item) {
     World& w = world();
     Take* take = w.takes.make_in(item->track->take_run);
     take->p = w.takes.side(take)->p;
+    w.takes.side(take)->serial = ++w.next_serial;
     make_sources_in(&item->track->source_run);  // the source made next is most likely this take's
     take->item = item;
     item->takes.push_back(take);
@@ -356,8 +390,90 @@ void set_active_take(Take* take) {
     }
 }
 
+double read(Item* item, const ParamName& param) {
+    switch (param.index) {
+        case I_UISEL:
+            return item->selected ? 1.0 : 0.0;
+        case I_CURTAKE:
+            return item->active;
+        case I_ITEMNUMBER: {
+            const auto& items = items_of(item->track);
+            return double(std::find(items.begin(), items.end(), item) - items.begin());
+        }
+        case I_TRACK:
+            return address(item->track);
+        default:
+            return item->p[param.index];
+    }
+}
+
+bool write(Item* item, const ParamName& param, double value) {
+    if (param.read_only) return false;
+    switch (param.index) {
+        case I_UISEL:
+            select_item(item, value != 0.0);
+            return true;
+        case I_CURTAKE:
+            if (!(value >= 0 && value < double(item->takes.size()))) return false;
+            item->active = int(value);
+            return true;
+        default:
+            store(item, param, value);
+            return true;
+    }
+}
+
 void store(Take* take, const ParamName& param, double value) {
-    take->p[param.index] = keep(param.kind, value);
+    take->p[param.index] = keep(param, value);
+}
+
+double read(Take* take, const ParamName& param) {
+    switch (param.index) {
+        case T_TAKENUMBER: {
+            const auto& takes = take->item->takes;
+            for (size_t i = 0; i < takes.size(); ++i) {
+                if (takes[i] == take) return double(i);
+            }
+            return -1.0;
+        }
+        case T_TRACK:
+            return address(take->item->track);
+        case T_ITEM:
+            return address(take->item);
+        case T_SOURCE:
+            return address(take->source);
+        default:
+            return take->p[param.index];
+    }
+}
+
+bool write(Take* take, const ParamName& param, double value) {
+    if (param.read_only) return false;
+    store(take, param, value);
+    return true;
+}
+
+double read(Track* track, const ParamName& param) {
+    switch (param.index) {
+        case R_SELECTED:
+            return track->selected ? 1.0 : 0.0;
+        case R_TRACKNUMBER:
+            return double(track_index(track) + 1);
+        case R_PROJECT:
+            return address(track->project);
+        default:
+            return track->p[param.index];
+    }
+}
+
+bool write(Track* track, const ParamName& param, double value) {
+    if (param.read_only) return false;
+    if (param.index == R_SELECTED) {
+        select_track(track, value != 0.0);
+    } else {
+        track->p[param.index] = keep(param, value);
+    }
+    return true;
 }
 
 void set_source(Take* take, PCM_source* source, bool destroy_old) {

@@ -10,16 +10,21 @@
 // slot itself for tracks, items and takes, which live in pools.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <deque>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "host/reaper_types.h"
 #include "sim/audio.h"
+#include "sim/params.h"
 #include "sim/pool.h"
 
 namespace ko_sim {
@@ -31,58 +36,10 @@ struct Take;
 
 // ---------------------------------------------------------------- parameters
 
-enum ItemParam {
-    I_POSITION,
-    I_LENGTH,
-    I_FADEINLEN,
-    I_FADEOUTLEN,
-    I_FADEINSHAPE,
-    I_FADEOUTSHAPE,
-    I_VOL,
-    I_MUTE,
-    I_MUTE_ACTUAL,
-    I_LOOPSRC,
-    I_LOCK,
-    I_SNAPOFFSET,
-    ITEM_PARAM_COUNT
-};
-enum TakeParam { T_STARTOFFS, T_VOL, T_PAN, T_PLAYRATE, T_PITCH, T_PPITCH, T_CHANMODE, T_PITCHMODE, TAKE_PARAM_COUNT };
-
-// How a stored value is kept: as given, as a whole number, or as a flag.
-enum Kind { REAL, WHOLE, FLAG };
-struct ParamName {
-    const char* name;
-    int index;
-    Kind kind;
-};
-inline constexpr ParamName k_item_params[] = {
-    {"D_POSITION", I_POSITION, REAL},
-    {"D_LENGTH", I_LENGTH, REAL},
-    {"D_FADEINLEN", I_FADEINLEN, REAL},
-    {"D_FADEOUTLEN", I_FADEOUTLEN, REAL},
-    {"C_FADEINSHAPE", I_FADEINSHAPE, WHOLE},
-    {"C_FADEOUTSHAPE", I_FADEOUTSHAPE, WHOLE},
-    {"D_VOL", I_VOL, REAL},
-    {"B_MUTE", I_MUTE, FLAG},
-    {"B_MUTE_ACTUAL", I_MUTE_ACTUAL, FLAG},
-    {"B_LOOPSRC", I_LOOPSRC, FLAG},
-    {"C_LOCK", I_LOCK, WHOLE},
-    {"D_SNAPOFFSET", I_SNAPOFFSET, REAL},
-};
-inline constexpr ParamName k_take_params[] = {
-    {"D_STARTOFFS", T_STARTOFFS, REAL},
-    {"D_VOL", T_VOL, REAL},
-    {"D_PAN", T_PAN, REAL},
-    {"D_PLAYRATE", T_PLAYRATE, REAL},
-    {"D_PITCH", T_PITCH, REAL},
-    {"B_PPITCH", T_PPITCH, FLAG},
-    {"I_CHANMODE", T_CHANMODE, WHOLE},
-    {"I_PITCHMODE", T_PITCHMODE, WHOLE},
-};
-
-// The stored parameter of that name, or null (also for a null name).
+// The parameter of that name, or null (also for a null name).
 const ParamName* item_param(const char* name);
 const ParamName* take_param(const char* name);
+const ParamName* track_param(const char* name);
 
 // ---------------------------------------------------------------- objects
 
@@ -129,7 +86,9 @@ private:
 // An item or take is what a lookup reads; its parameters are kept beside it
 // in its pool, and p points at them.
 struct TakeParams {
-    double p[TAKE_PARAM_COUNT] = {0.0, 1.0, 0.0, 1.0, 0.0, 0.0, 0.0, -1.0};
+    TakeParams() { std::copy(std::begin(k_take_initial.p), std::end(k_take_initial.p), p); }
+    double p[TAKE_PARAM_COUNT];
+    unsigned long long serial = 0;  // what its GUID is made from
 };
 struct Take {
     Item* item = nullptr;
@@ -140,7 +99,9 @@ struct Take {
 using TakePool = Pool<Take, TakeParams>;
 
 struct ItemParams {
-    double p[ITEM_PARAM_COUNT] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    ItemParams() { std::copy(std::begin(k_item_initial.p), std::end(k_item_initial.p), p); }
+    double p[ITEM_PARAM_COUNT];
+    unsigned long long serial = 0;
 };
 struct Item {
     Track* track = nullptr;
@@ -151,8 +112,14 @@ struct Item {
 };
 using ItemPool = Pool<Item, ItemParams>;
 
+struct TrackParams {
+    TrackParams() { std::copy(std::begin(k_track_initial.p), std::end(k_track_initial.p), p); }
+    double p[TRACK_PARAM_COUNT];
+    unsigned long long serial = 0;
+};
 struct Track {
     Project* project = nullptr;
+    double* p = nullptr;
     bool selected = false;
     bool sorted = true;
     std::vector<Item*> items;
@@ -172,6 +139,19 @@ struct Project {
     bool selection_valid = false;
     std::vector<Item*> order;      // all items, track by track, by position
     std::vector<Item*> selection;  // selected items in that order
+    double tempo = 120.0;          // beats per minute, constant
+    double time_sel[2] = {0.0, 0.0};
+    double loop[2] = {0.0, 0.0};
+};
+
+// Texts kept for an object (P_NOTES, P_NAME of a track, P_ICON, a GUID set by
+// a script, P_EXT:...), by parameter name; most objects have none.
+using Texts = std::map<std::string, std::string>;
+
+// A reply queued for a dialog: whether it was confirmed, and its text.
+struct Reply {
+    bool ok;
+    std::string text;
 };
 
 // The whole host: tabs, transport, settings, faults and what was observed.
@@ -179,7 +159,7 @@ struct World {
     std::vector<std::unique_ptr<Project>> projects;
     Project* active = nullptr;
     std::unordered_set<const void*> projects_live;
-    Pool<Track> tracks;
+    Pool<Track, TrackParams> tracks;
     ItemPool items;
     TakePool takes;
 
@@ -196,6 +176,19 @@ struct World {
     int message_box_answer = 7;
     int message_boxes = 0;
     std::vector<int> delete_log;
+
+    std::unordered_map<const void*, Texts> texts;
+    unsigned long long next_serial = 0;
+
+    // what scripts leave besides the project
+    std::vector<std::pair<std::string, int>> undo_points;  // description, flags
+    int undo_depth = 0;
+    int prevent_refresh = 0;
+    bool capture_console = false;
+    std::string console;
+    std::deque<Reply> input_replies, file_replies;
+    std::deque<int> box_replies;
+    std::string host_error;  // a request the host does not model, until a runner reports it
 
     std::vector<std::pair<std::string, void*>> register_log;
     std::map<std::string, void*> registry;
@@ -260,15 +253,40 @@ int delete_item(Item* item);
 void move_item(Item* item, Track* dest);
 void select_item(Item* item, bool on);
 void select_all(Project* proj, bool on);
-// Stores a parameter the way the model keeps it (whole numbers, flags), with
-// what follows from it: the actual mute follows the mute, the order follows
-// the position.
+// Stores a parameter the way the model keeps it (whole numbers, flags,
+// within its range), with what follows from it: the actual mute follows the
+// mute, the order follows the position.
 void store(Item* item, const ParamName& param, double value);
+// A parameter as a script reads it; and as a script sets it: false, with
+// nothing changed, for a read-only one or a value the model refuses.
+double read(Item* item, const ParamName& param);
+bool write(Item* item, const ParamName& param, double value);
 
 // A new take, which becomes the active one, with no source.
 Take* add_take(Item* item);
 void set_active_take(Take* take);
 void store(Take* take, const ParamName& param, double value);
+double read(Take* take, const ParamName& param);
+bool write(Take* take, const ParamName& param, double value);
+double read(Track* track, const ParamName& param);
+bool write(Track* track, const ParamName& param, double value);
+
+// Texts of items, takes and tracks by parameter name (P_NOTES, P_NAME,
+// P_ICON, GUID, P_EXT:name); false for a name the object does not have, or
+// a GUID that is not one.
+enum class Owner { ITEM, TAKE, TRACK };
+bool read_text(Owner owner, void* object, const char* name, std::string& out);
+bool write_text(Owner owner, void* object, const char* name, const char* value);
+
+// ---------------------------------------------------------------- edits (model_edit.cpp)
+
+// Splits an item at position, strictly inside it; answers the right part.
+Item* split_item(Item* item, double position);
+// A main-section action; false for a command id the model does not have.
+bool run_command(Project* proj, int command);
+void undo_begin();
+void undo_end(const char* description, int flags);
+void undo_point(const char* description, int flags);
 // Puts a source in a take; the old one is destroyed when told so.
 void set_source(Take* take, PCM_source* source, bool destroy_old);
 

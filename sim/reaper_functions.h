@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "host/reaper_types.h"
+#include "sim/model.h"
 
 namespace ko_sim {
 
@@ -26,6 +27,9 @@ void SetTrackSelected(MediaTrack* track, bool selected);
 bool IsTrackSelected(MediaTrack* track);
 void SetOnlyTrackSelected(MediaTrack* track);
 double GetMediaTrackInfo_Value(MediaTrack* tr, const char* parmname);
+bool SetMediaTrackInfo_Value(MediaTrack* tr, const char* parmname, double newvalue);
+bool GetSetMediaTrackInfo_String(MediaTrack* tr, const char* parmname, char* stringNeedBig, bool setNewValue);
+void* GetSetMediaTrackInfo(MediaTrack* tr, const char* parmname, void* setNewValue);
 double TimeMap_curFrameRate(ReaProject* proj, bool* dropFrameOut);
 int GetPlayState();
 double GetPlayPositionEx(ReaProject* proj);
@@ -36,8 +40,36 @@ double GetProjectLength(ReaProject* proj);
 void CSurf_GoEnd();
 void SetEditCurPos2(ReaProject* proj, double time, bool moveview, bool seekplay);
 void SetEditCurPos(double time, bool moveview, bool seekplay);
+
+// Scripts' boilerplate, actions, dialogs, colours, time selection and tempo
+// (reaper_functions_script.cpp).
 void UpdateArrange();
+void UpdateTimeline();
+void UpdateItemInProject(MediaItem* item);
+void PreventUIRefresh(int prevent_count);
+void Undo_BeginBlock();
+void Undo_BeginBlock2(ReaProject* proj);
+void Undo_EndBlock(const char* descchange, int extraflags);
+void Undo_EndBlock2(ReaProject* proj, const char* descchange, int extraflags);
+void Undo_OnStateChange(const char* descchange);
+void Undo_OnStateChangeEx(const char* descchange, int whichStates, int trackparm);
+void ShowConsoleMsg(const char* msg);
+void ClearConsole();
 int ShowMessageBox(const char* msg, const char* title, int type);
+bool GetUserInputs(const char* title, int num_inputs, const char* captions_csv, char* retvals_csv, int retvals_csv_sz);
+bool GetUserFileNameForRead(char* filenameNeed4096, const char* title, const char* defext);
+void Main_OnCommand(int command, int flag);
+void Main_OnCommandEx(int command, int flag, ReaProject* proj);
+int ColorToNative(int r, int g, int b);
+void ColorFromNative(int col, int* rOut, int* gOut, int* bOut);
+void GetSet_LoopTimeRange(bool isSet, bool isLoop, double* startInOut, double* endInOut, bool allowautoseek);
+void GetSet_LoopTimeRange2(ReaProject* proj, bool isSet, bool isLoop, double* startInOut, double* endInOut,
+                           bool allowautoseek);
+double TimeMap_QNToTime(double qn);
+double TimeMap_timeToQN(double tpos);
+double TimeMap2_QNToTime(ReaProject* proj, double qn);
+double TimeMap2_timeToQN(ReaProject* proj, double tpos);
+double Master_GetTempo();
 
 // Items and takes (reaper_functions_items.cpp).
 int CountMediaItems(ReaProject* proj);
@@ -52,6 +84,10 @@ MediaItem_Take* GetActiveTake(MediaItem* item);
 void SetActiveTake(MediaItem_Take* take);
 MediaItem* GetMediaItemTake_Item(MediaItem_Take* take);
 MediaTrack* GetMediaItem_Track(MediaItem* item);
+MediaTrack* GetMediaItemTrack(MediaItem* item);
+MediaItem_Take* GetMediaItemTake(MediaItem* item, int tk);
+MediaTrack* GetMediaItemTake_Track(MediaItem_Take* take);
+MediaItem* SplitMediaItem(MediaItem* item, double position);
 ReaProject* GetItemProjectContext(MediaItem* item);
 double GetMediaItemInfo_Value(MediaItem* item, const char* parmname);
 bool SetMediaItemInfo_Value(MediaItem* item, const char* parmname, double newvalue);
@@ -61,6 +97,8 @@ double GetMediaItemTakeInfo_Value(MediaItem_Take* take, const char* parmname);
 bool SetMediaItemTakeInfo_Value(MediaItem_Take* take, const char* parmname, double newvalue);
 bool GetSetMediaItemTakeInfo_String(MediaItem_Take* tk, const char* parmname, char* stringNeedBig, bool setNewValue);
 void* GetSetMediaItemTakeInfo(MediaItem_Take* tk, const char* parmname, void* setNewValue);
+bool GetSetMediaItemInfo_String(MediaItem* item, const char* parmname, char* stringNeedBig, bool setNewValue);
+void* GetSetMediaItemInfo(MediaItem* item, const char* parmname, void* setNewValue);
 const char* GetTakeName(MediaItem_Take* take);
 MediaItem* AddMediaItemToTrack(MediaTrack* tr);
 MediaItem_Take* AddTakeToMediaItem(MediaItem* item);
@@ -83,6 +121,11 @@ void PCM_Source_Destroy(PCM_source* src);
 int InsertMedia(const char* file, int mode);
 int GetMediaItemTake_Peaks(MediaItem_Take* take, double peakrate, double starttime, int numchannels,
                            int numsamplesperchannel, int want_extra_type, double* buf);
+
+// The texts behind the GetSet..._String functions, checked against the
+// refused parameters; and whether a parameter is refused.
+bool text(Owner owner, void* object, const char* parmname, char* stringNeedBig, bool setNewValue);
+bool refused(const char* parmname);
 
 // Copies text into a caller's buffer, always terminated; nothing without room.
 inline void copy_out(char* buf, int buf_sz, const char* text) {

@@ -12,13 +12,24 @@ namespace ko_sim {
 
 namespace {
 
-bool refused(const char* parmname) {
-    return parmname != nullptr && world().refused_params.count(parmname) != 0;
-}
-
 constexpr size_t k_string_room = 4096;  // what "stringNeedBig" callers get at most
 
 }  // namespace
+
+bool text(Owner owner, void* object, const char* parmname, char* stringNeedBig, bool setNewValue) {
+    if (parmname == nullptr || stringNeedBig == nullptr) return false;
+    if (setNewValue) return !refused(parmname) && write_text(owner, object, parmname, stringNeedBig);
+    std::string value;
+    if (!read_text(owner, object, parmname, value)) return false;
+    const size_t n = std::min(value.size(), k_string_room - 1);
+    std::memcpy(stringNeedBig, value.data(), n);
+    stringNeedBig[n] = '\0';
+    return true;
+}
+
+bool refused(const char* parmname) {
+    return parmname != nullptr && world().refused_params.count(parmname) != 0;
+}
 
 // ---------------------------------------------------------------- lookup
 
@@ -87,6 +98,18 @@ MediaTrack* GetMediaItem_Track(MediaItem* item) {
     Item* it = item_of(item);
     return it ? handle<MediaTrack>(it->track) : nullptr;
 }
+MediaTrack* GetMediaItemTrack(MediaItem* item) {
+    return GetMediaItem_Track(item);
+}
+
+MediaItem_Take* GetMediaItemTake(MediaItem* item, int tk) {
+    return GetTake(item, tk);
+}
+
+MediaTrack* GetMediaItemTake_Track(MediaItem_Take* take) {
+    Take* tk = take_of(take);
+    return tk ? handle<MediaTrack>(tk->item->track) : nullptr;
+}
 
 ReaProject* GetItemProjectContext(MediaItem* item) {
     Item* it = item_of(item);
@@ -97,29 +120,15 @@ ReaProject* GetItemProjectContext(MediaItem* item) {
 
 double GetMediaItemInfo_Value(MediaItem* item, const char* parmname) {
     Item* it = item_of(item);
-    if (it == nullptr || parmname == nullptr) return 0.0;
-    if (std::strcmp(parmname, "B_UISEL") == 0) return it->selected ? 1.0 : 0.0;
-    if (std::strcmp(parmname, "I_CURTAKE") == 0) return it->active;
     const ParamName* p = item_param(parmname);
-    return p ? it->p[p->index] : 0.0;
+    return it != nullptr && p != nullptr ? read(it, *p) : 0.0;
 }
 
 bool SetMediaItemInfo_Value(MediaItem* item, const char* parmname, double newvalue) {
     Item* it = item_of(item);
-    if (it == nullptr || parmname == nullptr || refused(parmname)) return false;
-    if (std::strcmp(parmname, "B_UISEL") == 0) {
-        select_item(it, newvalue != 0.0);
-        return true;
-    }
-    if (std::strcmp(parmname, "I_CURTAKE") == 0) {
-        if (newvalue < 0 || newvalue >= double(it->takes.size())) return false;
-        it->active = int(newvalue);
-        return true;
-    }
     const ParamName* p = item_param(parmname);
-    if (p == nullptr) return false;
-    store(it, *p, newvalue);
-    return true;
+    if (it == nullptr || p == nullptr || refused(parmname)) return false;
+    return write(it, *p, newvalue);
 }
 
 bool SetMediaItemPosition(MediaItem* item, double position, bool refreshUI) {
@@ -134,33 +143,33 @@ bool SetMediaItemLength(MediaItem* item, double length, bool refreshUI) {
 
 double GetMediaItemTakeInfo_Value(MediaItem_Take* take, const char* parmname) {
     Take* tk = take_of(take);
-    if (tk == nullptr) return 0.0;
     const ParamName* p = take_param(parmname);
-    return p ? tk->p[p->index] : 0.0;
+    return tk != nullptr && p != nullptr ? read(tk, *p) : 0.0;
 }
 
 bool SetMediaItemTakeInfo_Value(MediaItem_Take* take, const char* parmname, double newvalue) {
     Take* tk = take_of(take);
-    if (tk == nullptr || refused(parmname)) return false;
     const ParamName* p = take_param(parmname);
-    if (p == nullptr) return false;
-    store(tk, *p, newvalue);
-    return true;
+    if (tk == nullptr || p == nullptr || refused(parmname)) return false;
+    return write(tk, *p, newvalue);
 }
 
 bool GetSetMediaItemTakeInfo_String(MediaItem_Take* tk, const char* parmname, char* stringNeedBig, bool setNewValue) {
     Take* take = take_of(tk);
-    if (take == nullptr || parmname == nullptr || stringNeedBig == nullptr) return false;
-    if (std::strcmp(parmname, "P_NAME") != 0) return false;
-    if (setNewValue) {
-        if (refused(parmname)) return false;
-        take->name = stringNeedBig;
-        return true;
-    }
-    const size_t n = std::min(take->name.size(), k_string_room - 1);
-    std::memcpy(stringNeedBig, take->name.data(), n);
-    stringNeedBig[n] = '\0';
-    return true;
+    if (take == nullptr) return false;
+    return text(Owner::TAKE, take, parmname, stringNeedBig, setNewValue);
+}
+
+bool GetSetMediaItemInfo_String(MediaItem* item, const char* parmname, char* stringNeedBig, bool setNewValue) {
+    Item* it = item_of(item);
+    if (it == nullptr) return false;
+    return text(Owner::ITEM, it, parmname, stringNeedBig, setNewValue);
+}
+
+void* GetSetMediaItemInfo(MediaItem* item, const char* parmname, void* setNewValue) {
+    Item* it = item_of(item);
+    if (it == nullptr || parmname == nullptr || setNewValue != nullptr) return nullptr;  // P_TRACK is read-only
+    return std::strcmp(parmname, "P_TRACK") == 0 ? it->track : nullptr;
 }
 
 void* GetSetMediaItemTakeInfo(MediaItem_Take* tk, const char* parmname, void* setNewValue) {
@@ -207,6 +216,11 @@ bool DeleteTrackMediaItem(MediaTrack* tr, MediaItem* it) {
     if (index < 0) return false;
     world().delete_log.push_back(index);
     return true;
+}
+
+MediaItem* SplitMediaItem(MediaItem* item, double position) {
+    Item* it = item_of(item);
+    return it != nullptr ? handle<MediaItem>(split_item(it, position)) : nullptr;
 }
 
 bool MoveMediaItemToTrack(MediaItem* item, MediaTrack* desttr) {

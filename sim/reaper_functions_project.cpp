@@ -99,13 +99,26 @@ void SetOnlyTrackSelected(MediaTrack* track) {
 
 double GetMediaTrackInfo_Value(MediaTrack* tr, const char* parmname) {
     Track* t = track_of(tr);
-    if (t == nullptr || parmname == nullptr) return 0.0;
-    if (std::strcmp(parmname, "P_PROJECT") == 0) {
-        return static_cast<double>(reinterpret_cast<std::uintptr_t>(t->project));
-    }
-    if (std::strcmp(parmname, "I_SELECTED") == 0) return t->selected ? 1.0 : 0.0;
-    if (std::strcmp(parmname, "IP_TRACKNUMBER") == 0) return double(track_index(t) + 1);
-    return 0.0;
+    const ParamName* p = track_param(parmname);
+    return t != nullptr && p != nullptr ? read(t, *p) : 0.0;
+}
+
+bool SetMediaTrackInfo_Value(MediaTrack* tr, const char* parmname, double newvalue) {
+    Track* t = track_of(tr);
+    const ParamName* p = track_param(parmname);
+    if (t == nullptr || p == nullptr || refused(parmname)) return false;
+    return write(t, *p, newvalue);
+}
+
+bool GetSetMediaTrackInfo_String(MediaTrack* tr, const char* parmname, char* stringNeedBig, bool setNewValue) {
+    Track* t = track_of(tr);
+    return t != nullptr && text(Owner::TRACK, t, parmname, stringNeedBig, setNewValue);
+}
+
+void* GetSetMediaTrackInfo(MediaTrack* tr, const char* parmname, void* setNewValue) {
+    Track* t = track_of(tr);
+    if (t == nullptr || parmname == nullptr || setNewValue != nullptr) return nullptr;  // P_PROJECT is read-only
+    return std::strcmp(parmname, "P_PROJECT") == 0 ? t->project : nullptr;
 }
 
 // ---------------------------------------------------------------- time
@@ -157,20 +170,6 @@ void SetEditCurPos2(ReaProject* proj, double time, bool moveview, bool seekplay)
 
 void SetEditCurPos(double time, bool moveview, bool seekplay) {
     SetEditCurPos2(nullptr, time, moveview, seekplay);
-}
-
-// ---------------------------------------------------------------- user interface
-
-void UpdateArrange() {
-    ++world().update_arrange;
-}
-
-int ShowMessageBox(const char* msg, const char* title, int type) {
-    (void)msg;
-    (void)title;
-    (void)type;
-    ++world().message_boxes;
-    return world().message_box_answer;
 }
 
 }  // namespace ko_sim

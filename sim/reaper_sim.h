@@ -53,6 +53,41 @@ KO_SIM_API void sim_refuse_project_switch(int on);
  * its own: no file name, type "", length 0; counted by sim_live_sources. */
 KO_SIM_API void sim_placeholder_sources(int on);
 
+/* A tab's constant tempo in beats per minute (120 in a new tab). */
+KO_SIM_API int sim_set_tempo(ReaProject* proj, double bpm);
+
+/* Dialog replies, answered in the order queued: GetUserInputs gets text as
+ * its comma-joined fields, GetUserFileNameForRead a path, each confirmed when
+ * ok is non-zero and cancelled otherwise; with none queued both answer as
+ * cancelled. ShowMessageBox gets answer (1 OK ... 7 No); with none queued it
+ * gives the default answer. */
+KO_SIM_API void sim_queue_user_inputs(int ok, const char* text);
+KO_SIM_API void sim_queue_file_name(int ok, const char* path);
+KO_SIM_API void sim_queue_message_box(int answer);
+KO_SIM_API int sim_pending_replies(void);
+
+/* The console: while captured, ShowConsoleMsg appends here instead of
+ * writing to standard output, and ClearConsole empties it. */
+KO_SIM_API void sim_capture_console(int on);
+KO_SIM_API const char* sim_console(void);
+
+/* Undo points in the order made (description, flags), and how deep the
+ * blocks open now are. */
+KO_SIM_API int sim_undo_count(void);
+KO_SIM_API const char* sim_undo_description(int i);
+KO_SIM_API int sim_undo_flags(int i);
+KO_SIM_API int sim_undo_depth(void);
+/* The sum of what PreventUIRefresh was given. */
+KO_SIM_API int sim_prevent_refresh_count(void);
+
+/* A request the test host does not model (an unknown action), once: the
+ * runners raise it in the script. Null when there is none. */
+KO_SIM_API const char* sim_take_host_error(void);
+
+/* What the test host models, as Markdown: its functions with their
+ * prototypes and notes, and every item, take and track parameter. */
+KO_SIM_API const char* sim_describe_host(void);
+
 /* Observations. */
 KO_SIM_API int sim_update_arrange_count(void);
 KO_SIM_API void sim_set_message_box_answer(int answer);

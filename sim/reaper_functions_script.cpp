@@ -1,0 +1,177 @@
+// REAPER's functions that scripts call around their edits: redraws, undo
+// blocks, the console, dialogs answered from the replies a test queued,
+// actions, colours, the time selection and the tempo.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "sim/model.h"
+#include "sim/reaper_functions.h"
+
+namespace ko_sim {
+
+namespace {
+
+// The next queued reply; a cancelled one when none is queued.
+Reply next_reply(std::deque<Reply>& queue) {
+    if (queue.empty()) return {false, {}};
+    Reply reply = std::move(queue.front());
+    queue.pop_front();
+    return reply;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- redraws and undo
+
+void UpdateArrange() {
+    ++world().update_arrange;
+}
+void UpdateTimeline() {
+    ++world().update_arrange;
+}
+void UpdateItemInProject(MediaItem* item) {
+    if (item_of(item) != nullptr) ++world().update_arrange;
+}
+
+void PreventUIRefresh(int prevent_count) {
+    world().prevent_refresh += prevent_count;
+}
+
+void Undo_BeginBlock() {
+    undo_begin();
+}
+void Undo_BeginBlock2(ReaProject* proj) {
+    if (project_of(proj) != nullptr) undo_begin();
+}
+void Undo_EndBlock(const char* descchange, int extraflags) {
+    undo_end(descchange, extraflags);
+}
+void Undo_EndBlock2(ReaProject* proj, const char* descchange, int extraflags) {
+    if (project_of(proj) != nullptr) undo_end(descchange, extraflags);
+}
+void Undo_OnStateChange(const char* descchange) {
+    undo_point(descchange, -1);
+}
+void Undo_OnStateChangeEx(const char* descchange, int whichStates, int trackparm) {
+    (void)trackparm;
+    undo_point(descchange, whichStates);
+}
+
+// ---------------------------------------------------------------- console and dialogs
+
+void ShowConsoleMsg(const char* msg) {
+    if (msg == nullptr) return;
+    World& w = world();
+    if (w.capture_console) {
+        w.console += msg;
+    } else {
+        std::fputs(msg, stdout);
+        std::fflush(stdout);
+    }
+}
+
+void ClearConsole() {
+    world().console.clear();
+}
+
+int ShowMessageBox(const char* msg, const char* title, int type) {
+    (void)msg;
+    (void)title;
+    (void)type;
+    World& w = world();
+    ++w.message_boxes;
+    if (w.box_replies.empty()) return w.message_box_answer;
+    const int answer = w.box_replies.front();
+    w.box_replies.pop_front();
+    return answer;
+}
+
+bool GetUserInputs(const char* title, int num_inputs, const char* captions_csv, char* retvals_csv, int retvals_csv_sz) {
+    (void)title;
+    (void)captions_csv;
+    if (num_inputs <= 0 || retvals_csv == nullptr) return false;
+    const Reply reply = next_reply(world().input_replies);
+    if (!reply.ok) return false;  // the fields stay as they were
+    copy_out(retvals_csv, retvals_csv_sz, reply.text.c_str());
+    return true;
+}
+
+bool GetUserFileNameForRead(char* filenameNeed4096, const char* title, const char* defext) {
+    (void)title;
+    (void)defext;
+    if (filenameNeed4096 == nullptr) return false;
+    const Reply reply = next_reply(world().file_replies);
+    if (!reply.ok) return false;
+    copy_out(filenameNeed4096, 4096, reply.text.c_str());
+    return true;
+}
+
+// ---------------------------------------------------------------- actions
+
+void Main_OnCommandEx(int command, int flag, ReaProject* proj) {
+    (void)flag;
+    Project* p = project_of(proj);
+    if (p == nullptr || run_command(p, command)) return;
+    world().host_error = "Main_OnCommand: the test host lacks the action with command id " + std::to_string(command) +
+                         " (it models 40001, 40005, 40006, 40012, 40182, 40289, 40296, 40297, 40421)";
+}
+
+void Main_OnCommand(int command, int flag) {
+    Main_OnCommandEx(command, flag, nullptr);
+}
+
+// ---------------------------------------------------------------- colours
+
+// The native colour of macOS and Linux: red in the high byte.
+int ColorToNative(int r, int g, int b) {
+    return (r & 0xFF) << 16 | (g & 0xFF) << 8 | (b & 0xFF);
+}
+
+void ColorFromNative(int col, int* rOut, int* gOut, int* bOut) {
+    if (rOut != nullptr) *rOut = (col >> 16) & 0xFF;
+    if (gOut != nullptr) *gOut = (col >> 8) & 0xFF;
+    if (bOut != nullptr) *bOut = col & 0xFF;
+}
+
+// ---------------------------------------------------------------- time selection and tempo
+
+void GetSet_LoopTimeRange2(ReaProject* proj, bool isSet, bool isLoop, double* startInOut, double* endInOut,
+                           bool allowautoseek) {
+    (void)allowautoseek;
+    Project* p = project_of(proj);
+    if (p == nullptr) return;
+    double* range = isLoop ? p->loop : p->time_sel;
+    if (isSet && startInOut != nullptr && endInOut != nullptr && std::isfinite(*startInOut) &&
+        std::isfinite(*endInOut)) {
+        range[0] = std::max(0.0, std::min(*startInOut, *endInOut));
+        range[1] = std::max(0.0, std::max(*startInOut, *endInOut));
+    }
+    if (startInOut != nullptr) *startInOut = range[0];
+    if (endInOut != nullptr) *endInOut = range[1];
+}
+
+void GetSet_LoopTimeRange(bool isSet, bool isLoop, double* startInOut, double* endInOut, bool allowautoseek) {
+    GetSet_LoopTimeRange2(nullptr, isSet, isLoop, startInOut, endInOut, allowautoseek);
+}
+
+double TimeMap2_QNToTime(ReaProject* proj, double qn) {
+    Project* p = project_of(proj);
+    return p != nullptr ? qn * 60.0 / p->tempo : 0.0;
+}
+double TimeMap2_timeToQN(ReaProject* proj, double tpos) {
+    Project* p = project_of(proj);
+    return p != nullptr ? tpos * p->tempo / 60.0 : 0.0;
+}
+double TimeMap_QNToTime(double qn) {
+    return TimeMap2_QNToTime(nullptr, qn);
+}
+double TimeMap_timeToQN(double tpos) {
+    return TimeMap2_timeToQN(nullptr, tpos);
+}
+double Master_GetTempo() {
+    return active()->tempo;
+}
+
+}  // namespace ko_sim
