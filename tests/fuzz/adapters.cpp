@@ -53,11 +53,6 @@ const std::vector<Row>& rows() {
     static const std::vector<Row> table = [] {
         std::vector<Row> out;
         for (const ko_host::catalogue_row& row : ko_host::catalogue()) {
-            // The rows whose arrays REAPER cannot pass share one adapter that
-            // is not of the adapter type, and calling a function through
-            // another type is undefined: left out until it has the adapters'
-            // type (see known_faults).
-            if (row.record.vararg_func == ko_host::untyped(&__verarg_empty) && !known_faults()) continue;
             Row r;
             r.name = row.name;
             std::memcpy(&r.call, &row.record.vararg_func, sizeof r.call);

@@ -130,27 +130,15 @@ private:
 };
 
 // The targets keep away from faults known already, each with its reproducer
-// in tests/fuzz/crashes/ (see the README there). KO_FUZZ_KNOWN_FAULTS=1 in
-// the environment goes there too, to check a fix with its reproducer.
+// in tests/fuzz/crashes/ (see the README there), while this answers false.
+// KO_FUZZ_KNOWN_FAULTS=1 in the environment goes there too, to check a fix
+// with its reproducer.
 inline bool known_faults() {
     static const bool on = [] {
         const char* value = std::getenv("KO_FUZZ_KNOWN_FAULTS");
         return value != nullptr && *value != '\0' && *value != '0';
     }();
     return on;
-}
-
-// The test host's handle check reads the memory that a number below 1 MiB
-// would name (its table of blocks takes the block at address 0 for one it
-// knows), so such numbers are moved above it until the check stops reading
-// there.
-constexpr std::uintptr_t k_low_memory = std::uintptr_t(1) << 20;
-inline bool low_memory(std::uintptr_t address) {
-    return !known_faults() && address != 0 && address < k_low_memory;
-}
-inline void* above_low_memory(void* pointer) {
-    const auto address = reinterpret_cast<std::uintptr_t>(pointer);
-    return low_memory(address) ? reinterpret_cast<void*>(address + k_low_memory) : pointer;
 }
 
 // The kinds of handle the host gives out.
@@ -214,10 +202,8 @@ public:
 
     // A pointer for a slot of the given kind: null, a live handle (of that
     // kind mostly), a handle that is gone, a live handle a few bytes off,
-    // memory that is no handle, or any number.
-    void* pointer(Input& in, Kind kind = Kind::any) { return above_low_memory(any_pointer(in, kind)); }
-
-    void* any_pointer(Input& in, Kind kind) {
+    // memory that is no handle, a small number or any number.
+    void* pointer(Input& in, Kind kind = Kind::any) {
         const std::uint8_t pick = in.byte();
         switch (pick % 10) {
             case 0:
@@ -238,7 +224,7 @@ public:
             case 7:
                 return &not_a_handle_[in.byte() % sizeof not_a_handle_];
             case 8:
-                return reinterpret_cast<void*>(static_cast<std::uintptr_t>(in.u32()));
+                return reinterpret_cast<void*>(static_cast<std::uintptr_t>(in.u16()));
             default:
                 return reinterpret_cast<void*>(static_cast<std::uintptr_t>(in.u64()));
         }

@@ -37,31 +37,6 @@ std::string substitute(const std::string& text, Host& host) {
     return out;
 }
 
-// Whether an item list names an address below 1 MiB, read as the list
-// functions read it (see low_memory in fuzz_common.h).
-bool names_low_memory(const std::string& text) {
-    const nlohmann::json list = nlohmann::json::parse(text.c_str(), nullptr, false);
-    if (!list.is_array()) return false;
-    for (const auto& element : list) {
-        if (!element.is_object()) continue;
-        for (auto member = element.begin(); member != element.end(); ++member) {
-            if (member.key() != "MediaItem*" || !member->is_number()) continue;
-            std::uint64_t address = 0;
-            if (!member->is_number_float()) {
-                address = member->get<std::uint64_t>();
-            } else if (const double number = member->get<double>(); number >= 0.0 && number < 18446744073709551616.0) {
-                address = static_cast<std::uint64_t>(number);
-            }
-            if (low_memory(static_cast<std::uintptr_t>(address))) return true;
-        }
-    }
-    return false;
-}
-
-void select(const std::string& text, bool selected) {
-    if (!names_low_memory(text)) python_api::py_SelectMediaItems(text.c_str(), selected);
-}
-
 // A buffer of the size a caller says it has, with guard bytes after it that
 // nothing may touch.
 class Buffer {
@@ -113,7 +88,7 @@ void check_item_list(const std::string& text, int size, bool holes_allowed) {
 void run(Input& in, const std::string& text, std::uint8_t op, Host& host) {
     switch (op % 4) {
         case 0: {
-            select(text, in.flag());
+            python_api::py_SelectMediaItems(text.c_str(), in.flag());
             break;
         }
         case 1: {
@@ -132,9 +107,9 @@ void run(Input& in, const std::string& text, std::uint8_t op, Host& host) {
             python_api::py_GetMediaItemList(nullptr, out.data(), out.size());
             const std::string listed = out.checked();
             check_item_list(listed, out.size(), false);
-            select(listed, true);
+            python_api::py_SelectMediaItems(listed.c_str(), true);
             KO_FUZZ_CHECK(CountSelectedMediaItems(nullptr) == CountMediaItems(nullptr));
-            select(text, false);
+            python_api::py_SelectMediaItems(text.c_str(), false);
             break;
         }
         default: {
@@ -156,7 +131,7 @@ void run(Input& in, const std::string& text, std::uint8_t op, Host& host) {
                     break;
             }
             check_item_list(out.checked(), out.size(), false);
-            select(text, true);
+            python_api::py_SelectMediaItems(text.c_str(), true);
             break;
         }
     }
