@@ -81,6 +81,19 @@ _declare("sim_digest", ctypes.c_char_p)
 _declare("sim_nonfinite_count", ctypes.c_int)
 _declare("sim_delete_log_count", ctypes.c_int)
 _declare("sim_delete_log_index", ctypes.c_int, ctypes.c_int)
+_declare("sim_take_host_error", ctypes.c_char_p)
+_declare("sim_set_tempo", ctypes.c_int, _P, ctypes.c_double)
+_declare("sim_queue_user_inputs", None, ctypes.c_int, ctypes.c_char_p)
+_declare("sim_queue_file_name", None, ctypes.c_int, ctypes.c_char_p)
+_declare("sim_queue_message_box", None, ctypes.c_int)
+_declare("sim_pending_replies", ctypes.c_int)
+_declare("sim_capture_console", None, ctypes.c_int)
+_declare("sim_console", ctypes.c_char_p)
+_declare("sim_undo_count", ctypes.c_int)
+_declare("sim_undo_description", ctypes.c_char_p, ctypes.c_int)
+_declare("sim_undo_flags", ctypes.c_int, ctypes.c_int)
+_declare("sim_undo_depth", ctypes.c_int)
+_declare("sim_prevent_refresh_count", ctypes.c_int)
 _declare("sim_write_tone", ctypes.c_int, ctypes.c_char_p, ctypes.c_char_p, ctypes.c_int, ctypes.c_int,
          ctypes.c_double, ctypes.c_double, ctypes.c_double)
 
@@ -247,6 +260,9 @@ def _make_function(name, address, raw_def):
                 written.append((i, buffer))
                 passed.append(buffer)
         result = native(*passed)
+        unmodelled = _SIM.sim_take_host_error()
+        if unmodelled:
+            raise NotImplementedError(unmodelled.decode("utf-8", "replace"))
         if pointer_result:
             result = _pointer_text(ret, result)
         elif restype is ctypes.c_char_p:
@@ -332,6 +348,21 @@ _bind_registered()
 def RPR_GetResourcePath():
     """const char* GetResourcePath()\n\nThe folder holding UserPlugins, with the extension installed."""
     return _RESOURCE
+
+
+class MissingFunction(NotImplementedError):
+    """A REAPER function the test host does not model."""
+
+    def __init__(self, name):
+        NotImplementedError.__init__(
+            self, "%s: the test host lacks this REAPER function (docs/test-host.md lists the ones it has)" % name)
+        self.name = name
+
+
+def __getattr__(name):
+    if name.startswith("RPR_"):
+        raise MissingFunction(name)
+    raise AttributeError("module 'reaper_python' has no attribute %r" % name)
 
 
 # ------------------------------------------------------------------ sim
@@ -459,6 +490,50 @@ class _Sim:
     @staticmethod
     def nonfinite_count():
         return _SIM.sim_nonfinite_count()
+
+    @staticmethod
+    def set_tempo(proj, bpm):
+        return bool(_SIM.sim_set_tempo(_handle(proj), float(bpm)))
+
+    @staticmethod
+    def reply_user_inputs(csv):
+        """The next GetUserInputs reply: the comma-joined fields; None or False cancels."""
+        _SIM.sim_queue_user_inputs(int(bool(csv) or csv == ""), _text_in(csv or "", "sim.reply_user_inputs"))
+
+    @staticmethod
+    def reply_file_name(path):
+        """The next GetUserFileNameForRead reply; None or False cancels."""
+        _SIM.sim_queue_file_name(int(bool(path)), _text_in(path or "", "sim.reply_file_name"))
+
+    @staticmethod
+    def reply_message_box(answer):
+        _SIM.sim_queue_message_box(int(answer))
+
+    @staticmethod
+    def pending_replies():
+        return _SIM.sim_pending_replies()
+
+    @staticmethod
+    def capture_console(on):
+        _SIM.sim_capture_console(int(bool(on)))
+
+    @staticmethod
+    def console():
+        return _text_out(_SIM.sim_console())
+
+    @staticmethod
+    def undo_points():
+        """[(description, flags), ...] in the order made."""
+        return [(_text_out(_SIM.sim_undo_description(i)), _SIM.sim_undo_flags(i))
+                for i in range(_SIM.sim_undo_count())]
+
+    @staticmethod
+    def undo_depth():
+        return _SIM.sim_undo_depth()
+
+    @staticmethod
+    def prevent_refresh_count():
+        return _SIM.sim_prevent_refresh_count()
 
     @staticmethod
     def definition(name):

@@ -6,6 +6,7 @@ script and its arguments; modules beside the script can be imported. An
 exception ends the run with exit status 1.
 """
 import os
+import re
 import runpy
 import sys
 
@@ -24,7 +25,17 @@ def main():
     import reaper_python
 
     names = {name: getattr(reaper_python, name) for name in reaper_python.__all__}
-    runpy.run_path(script, init_globals=names, run_name="__main__")
+    try:
+        runpy.run_path(script, init_globals=names, run_name="__main__")
+    except NameError as error:
+        # a REAPER function the test host lacks, named as such
+        name = getattr(error, "name", None)
+        if name is None:
+            match = re.search(r"name '(\w+)' is not defined", str(error))
+            name = match.group(1) if match else ""
+        if name.startswith("RPR_"):
+            raise reaper_python.MissingFunction(name) from error
+        raise
     return 0
 
 

@@ -2,6 +2,7 @@
 // adapter with arguments laid out from its "APIdef_" definition. Out
 // parameters come back as extra results; a char* buffer followed by its _sz
 // size comes back as a string.
+#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -19,7 +20,21 @@ constexpr int k_max_params = 16;
 constexpr int k_out_string_size = 4096;
 constexpr int k_big_string_size = 65536;
 
-enum class In { Int, Bool, Double, Text, Pointer, OutInt, OutDouble, OutBool, OutText, Size, BigText };
+enum class In {
+    Int,
+    Bool,
+    Double,
+    Text,
+    Pointer,
+    OutInt,
+    OutDouble,
+    OutBool,
+    OutText,
+    Size,
+    BigText,
+    InOutDouble,  // a double* named ...InOut: an argument, and a result
+    InOutText,    // a char* buffer followed by its _sz size: an argument, and a result
+};
 enum class Out { Void, Int, Bool, Double, Pointer, Text };
 
 struct Binding {
@@ -54,6 +69,14 @@ std::vector<std::string> split(const std::string& s) {
     }
 }
 
+// A buffer REAPER sizes itself: ...NeedBig, ...Need4096 and the like.
+bool needs_room(const std::string& name) {
+    const size_t at = name.rfind("Need");
+    if (at == std::string::npos || at + 4 == name.size()) return false;
+    const std::string rest = name.substr(at + 4);
+    return rest == "Big" || rest.find_first_not_of("0123456789") == std::string::npos;
+}
+
 // Reads a definition (return type, types, names, help; NUL-separated).
 bool parse_definition(const char* def, Binding& b) {
     const std::string ret(def);
@@ -79,6 +102,8 @@ bool parse_definition(const char* def, Binding& b) {
             kind = In::Double;
         } else if (t == "const char*") {
             kind = In::Text;
+        } else if (t == "double*" && ends_with(n, "InOut")) {
+            kind = In::InOutDouble;
         } else if (t == "int*" && out) {
             kind = In::OutInt;
         } else if (t == "double*" && out) {
@@ -87,12 +112,14 @@ bool parse_definition(const char* def, Binding& b) {
             kind = In::OutBool;
         } else if (t == "char*" && out && i + 1 < names.size() && names[i + 1] == n + "_sz") {
             kind = In::OutText;
-        } else if (t == "char*" && ends_with(n, "NeedBig")) {
+        } else if (t == "char*" && i + 1 < names.size() && names[i + 1] == n + "_sz") {
+            kind = In::InOutText;
+        } else if (t == "char*" && needs_room(n)) {
             kind = In::BigText;
         } else if (t == "char*") {
             kind = In::Text;
         }
-        if (i > 0 && b.kinds[i - 1] == In::OutText) kind = In::Size;
+        if (i > 0 && (b.kinds[i - 1] == In::OutText || b.kinds[i - 1] == In::InOutText)) kind = In::Size;
         b.kinds[i] = kind;
     }
     if (ret == "void") {
@@ -164,6 +191,21 @@ int call_binding(lua_State* L) {
             case In::OutInt:
                 slots[i] = &ints[i];
                 break;
+            case In::InOutDouble:
+                doubles[i] = luaL_optnumber(L, arg++, 0.0);
+                slots[i] = &doubles[i];
+                break;
+            case In::InOutText: {
+                if (text_used == 4) return luaL_error(L, "%s: too many string results", b->name.c_str());
+                size_t len = 0;
+                const char* initial = lua_isstring(L, arg) ? lua_tolstring(L, arg, &len) : "";
+                ++arg;
+                if (len >= size_t(k_out_string_size)) len = k_out_string_size - 1;
+                std::memcpy(texts[text_used], initial, len);
+                texts[text_used][len] = '\0';
+                slots[i] = texts[text_used++];
+                break;
+            }
             case In::OutDouble:
                 slots[i] = &doubles[i];
                 break;
@@ -193,6 +235,7 @@ int call_binding(lua_State* L) {
     double result_double = 0.0;
     if (b->result == Out::Double) slots[b->count] = &result_double;
     void* result = b->vararg(slots, b->count + (b->result == Out::Double ? 1 : 0));
+    if (const char* unmodelled = sim_take_host_error()) return luaL_error(L, "%s", unmodelled);
 
     int pushed = 1;
     switch (b->result) {
@@ -230,6 +273,7 @@ int call_binding(lua_State* L) {
                 ++pushed;
                 break;
             case In::OutDouble:
+            case In::InOutDouble:
                 lua_pushnumber(L, doubles[i]);
                 ++pushed;
                 break;
@@ -238,6 +282,7 @@ int call_binding(lua_State* L) {
                 ++pushed;
                 break;
             case In::OutText:
+            case In::InOutText:
                 lua_pushstring(L, static_cast<const char*>(slots[i]));
                 ++pushed;
                 break;
@@ -250,6 +295,26 @@ int call_binding(lua_State* L) {
         }
     }
     return pushed;
+}
+
+// A REAPER function the test host lacks: named when the script calls it.
+int missing_function(lua_State* L) {
+    return luaL_error(L,
+                      "reaper.%s: the test host lacks this REAPER function (docs/test-host.md lists the ones it has)",
+                      lua_tostring(L, lua_upvalueindex(1)));
+}
+
+// reaper.<name> for a name the table does not hold: a function that stops
+// the script with that word, for any name a REAPER function could have.
+int reaper_index(lua_State* L) {
+    const char* name = lua_type(L, 2) == LUA_TSTRING ? lua_tostring(L, 2) : nullptr;
+    if (name == nullptr || !(std::isalpha(static_cast<unsigned char>(name[0])) || name[0] == '_')) return 0;
+    for (const char* c = name; *c != '\0'; ++c) {
+        if (!std::isalnum(static_cast<unsigned char>(*c)) && *c != '_') return 0;
+    }
+    lua_pushvalue(L, 2);
+    lua_pushcclosure(L, missing_function, 1);
+    return 1;
 }
 
 void bind(lua_State* L, const char* name, void* vararg, const char* def) {
@@ -278,6 +343,10 @@ void open_reaper(lua_State* L) {
         const char* def = static_cast<const char*>(sim_registered(("APIdef_" + name).c_str()));
         bind(L, name.c_str(), sim_registered(key.c_str()), def);
     }
+    lua_newtable(L);
+    lua_pushcfunction(L, reaper_index);
+    lua_setfield(L, -2, "__index");
+    lua_setmetatable(L, -2);
     lua_setglobal(L, "reaper");
 }
 

@@ -31,6 +31,13 @@ void open_sim(lua_State* L, const Session& session);
 // ended without an error.
 bool run_script(const std::string& script, const Session& session, int argc, char** argv, int first);
 
+// The runner's own Lua functions, as rows of a Markdown table.
+const char* lua_only_functions();
+inline constexpr int k_lua_only_count = 6;
+// The Lua registry field holding how many cycles deferred functions may run.
+inline constexpr const char* k_defer_limit = "ko.defer_limit";
+inline constexpr int k_default_defer_limit = 100000;
+
 // Whether a script is Python (.py) rather than Lua.
 bool is_python_script(const std::string& script);
 

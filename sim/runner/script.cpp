@@ -35,6 +35,105 @@ int get_resource_path(lua_State* L) {
     return 1;
 }
 
+// Where the runner keeps what the script deferred and what it wants run at
+// its end, in the Lua registry.
+constexpr const char* k_deferred = "ko.deferred";
+constexpr const char* k_at_exit = "ko.atexit";
+constexpr int k_command_id = 55001;  // what REAPER might give a script in the action list
+
+void append_function(lua_State* L, const char* list) {
+    luaL_checktype(L, 1, LUA_TFUNCTION);
+    lua_getfield(L, LUA_REGISTRYINDEX, list);
+    lua_pushvalue(L, 1);
+    lua_rawseti(L, -2, lua_Integer(lua_rawlen(L, -2)) + 1);
+    lua_pop(L, 1);
+}
+
+// reaper.defer(f), reaper.runloop(f): f runs once on the next cycle.
+int defer(lua_State* L) {
+    append_function(L, k_deferred);
+    lua_pushboolean(L, 1);
+    return 1;
+}
+
+// reaper.atexit(f): f runs when the script ends.
+int at_exit(lua_State* L) {
+    append_function(L, k_at_exit);
+    lua_pushboolean(L, 1);
+    return 1;
+}
+
+// is_new_value, filename, sectionID, cmdID, mode, resolution, val: a script
+// run from the main section of the action list.
+int get_action_context(lua_State* L) {
+    lua_pushboolean(L, 1);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_pushinteger(L, 0);
+    lua_pushinteger(L, k_command_id);
+    lua_pushinteger(L, -1);
+    lua_pushinteger(L, -1);
+    lua_pushinteger(L, -1);
+    return 7;
+}
+
+// reaper.APIExists(name): whether the reaper table holds that function.
+int api_exists(lua_State* L) {
+    lua_getglobal(L, "reaper");
+    lua_pushvalue(L, 1);
+    lua_rawget(L, -2);
+    lua_pushboolean(L, lua_isfunction(L, -1));
+    return 1;
+}
+
+// The functions of a registry list, in order; false after the first error,
+// which is printed.
+bool run_list(lua_State* L, const char* list) {
+    lua_getfield(L, LUA_REGISTRYINDEX, list);
+    const int functions = lua_gettop(L);
+    lua_newtable(L);
+    lua_setfield(L, LUA_REGISTRYINDEX, list);  // what they add goes to the next cycle
+    const lua_Integer n = lua_Integer(lua_rawlen(L, functions));
+    for (lua_Integer i = 1; i <= n; ++i) {
+        lua_pushcfunction(L, traceback);
+        lua_rawgeti(L, functions, i);
+        if (lua_pcall(L, 0, 0, -2) != LUA_OK) {
+            std::fprintf(stderr, "%s\n", lua_tostring(L, -1));
+            lua_settop(L, functions - 1);
+            return false;
+        }
+        lua_pop(L, 1);
+    }
+    lua_settop(L, functions - 1);
+    return true;
+}
+
+lua_Integer pending(lua_State* L, const char* list) {
+    lua_getfield(L, LUA_REGISTRYINDEX, list);
+    const lua_Integer n = lua_Integer(lua_rawlen(L, -1));
+    lua_pop(L, 1);
+    return n;
+}
+
+// The deferred functions, cycle after cycle, until none re-defers; then the
+// atexit functions. A script still deferring after the cycle limit ends.
+bool run_to_completion(lua_State* L, bool ok) {
+    lua_getfield(L, LUA_REGISTRYINDEX, k_defer_limit);
+    const lua_Integer limit = lua_tointeger(L, -1);
+    lua_pop(L, 1);
+    for (lua_Integer cycle = 0; ok && pending(L, k_deferred) > 0; ++cycle) {
+        if (cycle == limit) {
+            std::fprintf(stderr,
+                         "the script still defers after %lld cycles: the test host ends it (sim.defer_limit(n) "
+                         "allows more)\n",
+                         static_cast<long long>(limit));
+            ok = false;
+            break;
+        }
+        ok = run_list(L, k_deferred);
+    }
+    return run_list(L, k_at_exit) && ok;
+}
+
 void set_search_paths(lua_State* L, const std::string& script) {
     lua_getglobal(L, "package");
     const std::string dir = fs::absolute(fs::path(script)).parent_path().string();
@@ -48,6 +147,16 @@ void set_search_paths(lua_State* L, const std::string& script) {
 
 }  // namespace
 
+const char* lua_only_functions() {
+    return "| `GetResourcePath()` | the resource folder whose UserPlugins holds the extension |\n"
+           "| `APIExists(name)` | whether `reaper` holds that function |\n"
+           "| `defer(f)`, `runloop(f)` | f runs once on the next cycle; the runner runs cycles until no function "
+           "re-defers, and ends a script still deferring after 100000 cycles (`sim.defer_limit(n)`) with an error |\n"
+           "| `atexit(f)` | f runs when the script ends, after the deferred functions |\n"
+           "| `get_action_context()` | true, the script's full path, section 0, command id 55001, mode, "
+           "resolution and val -1 |\n";
+}
+
 bool run_script(const std::string& script, const Session& session, int argc, char** argv, int first) {
     lua_State* L = luaL_newstate();
     luaL_openlibs(L);
@@ -58,7 +167,24 @@ bool run_script(const std::string& script, const Session& session, int argc, cha
     lua_pushstring(L, session.resource.c_str());
     lua_pushcclosure(L, get_resource_path, 1);
     lua_setfield(L, -2, "GetResourcePath");
+    lua_pushcfunction(L, defer);
+    lua_setfield(L, -2, "defer");
+    lua_pushcfunction(L, defer);
+    lua_setfield(L, -2, "runloop");
+    lua_pushcfunction(L, at_exit);
+    lua_setfield(L, -2, "atexit");
+    lua_pushstring(L, fs::absolute(fs::path(script)).lexically_normal().c_str());
+    lua_pushcclosure(L, get_action_context, 1);
+    lua_setfield(L, -2, "get_action_context");
+    lua_pushcfunction(L, api_exists);
+    lua_setfield(L, -2, "APIExists");
     lua_pop(L, 1);
+    lua_newtable(L);
+    lua_setfield(L, LUA_REGISTRYINDEX, k_deferred);
+    lua_newtable(L);
+    lua_setfield(L, LUA_REGISTRYINDEX, k_at_exit);
+    lua_pushinteger(L, k_default_defer_limit);
+    lua_setfield(L, LUA_REGISTRYINDEX, k_defer_limit);
     lua_newtable(L);
     for (int a = first; a < argc; ++a) {
         lua_pushstring(L, argv[a]);
@@ -70,8 +196,10 @@ bool run_script(const std::string& script, const Session& session, int argc, cha
     int status = luaL_loadfile(L, script.c_str());
     if (status == LUA_OK) status = lua_pcall(L, 0, 0, -2);
     if (status != LUA_OK) std::fprintf(stderr, "%s\n", lua_tostring(L, -1));
+    lua_settop(L, 0);
+    const bool ok = run_to_completion(L, status == LUA_OK);
     lua_close(L);
-    return status == LUA_OK;
+    return ok;
 }
 
 bool is_python_script(const std::string& script) {

@@ -132,6 +132,65 @@ int sim_register_count_l(lua_State* L) {
     return 1;
 }
 
+int sim_set_tempo_l(lua_State* L) {
+    lua_pushboolean(L, sim_set_tempo(static_cast<ReaProject*>(handle_arg(L, 1)), luaL_checknumber(L, 2)));
+    return 1;
+}
+// sim.reply_user_inputs(csv), sim.reply_file_name(path): the next reply; nil
+// or false cancels. sim.reply_message_box(answer).
+int sim_reply_user_inputs_l(lua_State* L) {
+    sim_queue_user_inputs(lua_toboolean(L, 1), lua_isstring(L, 1) ? lua_tostring(L, 1) : "");
+    return 0;
+}
+int sim_reply_file_name_l(lua_State* L) {
+    sim_queue_file_name(lua_toboolean(L, 1), lua_isstring(L, 1) ? lua_tostring(L, 1) : "");
+    return 0;
+}
+int sim_reply_message_box_l(lua_State* L) {
+    sim_queue_message_box(int(luaL_checkinteger(L, 1)));
+    return 0;
+}
+int sim_pending_replies_l(lua_State* L) {
+    lua_pushinteger(L, sim_pending_replies());
+    return 1;
+}
+int sim_capture_console_l(lua_State* L) {
+    sim_capture_console(lua_toboolean(L, 1));
+    return 0;
+}
+int sim_console_l(lua_State* L) {
+    lua_pushstring(L, sim_console());
+    return 1;
+}
+// sim.undo_points(): { {description = ..., flags = ...}, ... } in order.
+int sim_undo_points_l(lua_State* L) {
+    const int n = sim_undo_count();
+    lua_createtable(L, n, 0);
+    for (int i = 0; i < n; ++i) {
+        lua_createtable(L, 0, 2);
+        lua_pushstring(L, sim_undo_description(i));
+        lua_setfield(L, -2, "description");
+        lua_pushinteger(L, sim_undo_flags(i));
+        lua_setfield(L, -2, "flags");
+        lua_rawseti(L, -2, i + 1);
+    }
+    return 1;
+}
+int sim_undo_depth_l(lua_State* L) {
+    lua_pushinteger(L, sim_undo_depth());
+    return 1;
+}
+int sim_prevent_refresh_count_l(lua_State* L) {
+    lua_pushinteger(L, sim_prevent_refresh_count());
+    return 1;
+}
+// sim.defer_limit(n): how many cycles deferred functions may run.
+int sim_defer_limit_l(lua_State* L) {
+    lua_pushinteger(L, luaL_checkinteger(L, 1));
+    lua_setfield(L, LUA_REGISTRYINDEX, k_defer_limit);
+    return 0;
+}
+
 // sim.definition(name): return type, parameter types, parameter names and
 // help of a registered function, or nothing.
 int sim_definition_l(lua_State* L) {
@@ -174,6 +233,17 @@ void open_sim(lua_State* L, const Session& session) {
         {"digest", sim_digest_l},
         {"nonfinite_count", sim_nonfinite_count_l},
         {"definition", sim_definition_l},
+        {"set_tempo", sim_set_tempo_l},
+        {"reply_user_inputs", sim_reply_user_inputs_l},
+        {"reply_file_name", sim_reply_file_name_l},
+        {"reply_message_box", sim_reply_message_box_l},
+        {"pending_replies", sim_pending_replies_l},
+        {"capture_console", sim_capture_console_l},
+        {"console", sim_console_l},
+        {"undo_points", sim_undo_points_l},
+        {"undo_depth", sim_undo_depth_l},
+        {"prevent_refresh_count", sim_prevent_refresh_count_l},
+        {"defer_limit", sim_defer_limit_l},
         {nullptr, nullptr},
     };
     luaL_newlib(L, functions);
