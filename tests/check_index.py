@@ -1,0 +1,23 @@
+"""The package index entry made by CMake: well formed, one extension with a
+source for each platform named as REAPER loads it, and the Python module."""
+import sys
+import xml.etree.ElementTree as ET
+
+root = ET.parse(sys.argv[1]).getroot()
+base = sys.argv[2]
+assert root.tag == "index" and root.get("version") == "1", root.attrib
+packages = {p.get("name"): p for p in root.iter("reapack")}
+extension = packages["reaper_KORVANE_ORCHID.ext"]
+assert extension.get("type") == "extension"
+sources = {s.get("platform"): s for s in extension.iter("source")}
+assert set(sources) == {"darwin64", "darwin-arm64", "linux64"}, sources
+for platform, source in sources.items():
+    expected = "reaper_KORVANE_ORCHID." + ("so" if platform == "linux64" else "dylib")
+    assert source.get("file") == expected, (platform, source.get("file"))
+    assert source.text.startswith(base + "/"), source.text
+script = packages["korvane_orchid.py"]
+assert script.get("type") == "script"
+assert [s.get("file") for s in script.iter("source")] == ["korvane_orchid.py"]
+for version in root.iter("version"):
+    assert version.get("name"), "a version without a number"
+print("index ok")
