@@ -1,0 +1,67 @@
+-- Lays out the audio files of a folder on the first selected track (or on a
+-- new track), in name order from the edit cursor, with a gap between them.
+local DEFAULT_FOLDER = (os.getenv("HOME") or "") .. "/Music"
+local DEFAULT_INTERVAL = 1.0 -- seconds after the end of each item
+local AUDIO = { wav = true, flac = true, mp3 = true, ogg = true, aif = true, aiff = true }
+
+if sim then -- the test host: a folder of tones and a text file, and the dialog's answer
+  for _, name in ipairs({ "b_snare.flac", "a_kick.wav", "c_hat.wav" }) do
+    sim.write_tone(sim.tmpdir .. "/" .. name, name:match("%.(%w+)$"), 44100, 2, 0.75, 440, 0.5)
+  end
+  io.open(sim.tmpdir .. "/notes.txt", "w"):close()
+  -- The test host has no EnumerateFiles: stand in for it with the files just written.
+  local names = { "notes.txt", "c_hat.wav", "a_kick.wav", "b_snare.flac" }
+  reaper.EnumerateFiles = function(_, i) return names[i + 1] end
+  reaper.SetEditCurPos(2.0, false, false)
+  sim.reply_user_inputs(sim.tmpdir .. ",0.5")
+end
+
+-- KO_InsertMediaItems comes from the extension's Lua module.
+local plugins = reaper.GetResourcePath() .. "/UserPlugins/"
+package.cpath = plugins .. "?.dylib;" .. plugins .. "?.so;" .. package.cpath
+require("reaper_KORVANE_ORCHID")
+
+local ok, answer = reaper.GetUserInputs("Lay out a folder", 2, "Folder,Interval (seconds)",
+  DEFAULT_FOLDER .. "," .. DEFAULT_INTERVAL)
+if not ok then return end
+local folder, interval = answer:match("^(.*),([^,]*)$")
+interval = tonumber(interval) or DEFAULT_INTERVAL
+
+local paths = {}
+local i = 0
+repeat
+  local name = reaper.EnumerateFiles(folder, i)
+  if name and AUDIO[(name:match("%.(%w+)$") or ""):lower()] then paths[#paths + 1] = folder .. "/" .. name end
+  i = i + 1
+until not name
+table.sort(paths)
+
+local start = reaper.GetCursorPosition()
+reaper.Undo_BeginBlock()
+reaper.PreventUIRefresh(1)
+local track = reaper.GetSelectedTrack(0, 0)
+if not track then
+  reaper.InsertTrackAtIndex(reaper.CountTracks(0), true)
+  track = reaper.GetTrack(0, reaper.CountTracks(0) - 1)
+end
+local items = reaper.KO_InsertMediaItems(track, paths, start, interval, 0)
+reaper.PreventUIRefresh(-1)
+reaper.UpdateArrange()
+reaper.Undo_EndBlock("Lay out " .. folder, -1)
+
+for n, path in ipairs(paths) do
+  local item = items[n] -- a hole where nothing was inserted
+  local at = item and string.format("at %.2f s", reaper.KO_GetMediaItemStartTimeSeconds(item)) or "not inserted"
+  reaper.ShowConsoleMsg(path:match("[^/]*$") .. " " .. at .. "\n")
+end
+
+if sim then -- three files in name order, each interval after the end of the one before
+  assert(#paths == 3 and #items == 3, "three audio files laid out")
+  local expected = start
+  for n, item in ipairs(items) do
+    assert(reaper.KO_GetMediaItemName(item) == paths[n]:match("([^/]*)%.%w+$"), "name order")
+    assert(math.abs(reaper.KO_GetMediaItemStartTimeSeconds(item) - expected) < 1e-9, "start of item " .. n)
+    expected = reaper.KO_GetMediaItemEndTime(item) + interval
+  end
+  assert(#sim.undo_points() == 1 and sim.prevent_refresh_count() == 0, "one undo point, refresh allowed")
+end
