@@ -222,8 +222,6 @@ void call(Input& in, Host& host) {
     }
     void** passed = null_arglist ? nullptr : arglist.get();
     (void)row.call(passed, numparms);
-
-    for (const auto& number : storage.doubles) (void)*number;
 }
 
 }  // namespace
