@@ -20,19 +20,30 @@ else
   if not ok then return end
 end
 
+reaper.Undo_BeginBlock()
 local item = reaper.KO_InsertMediaTrackIdSecond(0, 1, path, 1, 2.0)
+if item then
+  reaper.KO_SetMediaItemFade(item, 1, 0.5, 1, 1.0)
+  reaper.KO_SetMediaItemAddVolume(item, -3)
+end
+reaper.Undo_EndBlock("Insert with fades", -1)
 if not item then
-  print("nothing inserted, error code " .. error_code())
+  reaper.ShowConsoleMsg("nothing inserted, error code " .. error_code() .. "\n")
   return
 end
-reaper.KO_SetMediaItemFade(item, 1, 0.5, 1, 1.0)
-reaper.KO_SetMediaItemAddVolume(item, -3)
 
 local start = reaper.KO_GetMediaItemStartTimeSeconds(item)
 local inType, inLen, outType, outLen = reaper.KO_GetMediaItemFade(item)
-print(string.format("%s at %.2f s, fades %.2f/%.2f s, %.2f dB", reaper.KO_GetMediaItemName(item), start, inLen,
-  outLen, reaper.KO_GetMediaItemVolume(item)))
+reaper.ShowConsoleMsg(string.format("%s at %.2f s, fades %.2f/%.2f s, %.2f dB\n", reaper.KO_GetMediaItemName(item),
+  start, inLen, outLen, reaper.KO_GetMediaItemVolume(item)))
 
 -- A track that does not exist: nothing happens, code 10.
 reaper.KO_InsertMediaTrackIdSecond(0, 9, path, 0, 0.0)
-print("inserting on track 10 leaves error code " .. error_code())
+local code = error_code() -- read right away: the next KO_ call clears it
+reaper.ShowConsoleMsg("inserting on track 10 leaves error code " .. code .. "\n")
+
+if sim then -- 2 s after the first item's end, faded, 3 dB down, one undo point
+  assert(start == 6.0 and inLen == 0.5 and outLen == 1.0, "position and fades")
+  assert(reaper.KO_GetMediaItemVolume(item) == -3 and code == 10, "volume, and code 10")
+  assert(#sim.undo_points() == 1, "one undo point")
+end

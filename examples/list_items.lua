@@ -21,5 +21,6 @@ for i = 0, reaper.CountMediaItems(0) - 1 do
   local frame = reaper.KO_GetMediaStartTimeFrame(0, i)
   local volume = reaper.KO_GetMediaVolume(0, i)
   local rate = reaper.KO_GetMediaSampleRate(0, i)
-  print(string.format("item %d: %-8s start %5.2f s (frame %3d)  %6.2f dB  %d Hz", i, name, start, frame, volume, rate))
+  reaper.ShowConsoleMsg(string.format("item %d: %-8s start %5.2f s (frame %3d)  %6.2f dB  %d Hz\n", i, name, start,
+    frame, volume, rate))
 end
