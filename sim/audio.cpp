@@ -149,25 +149,43 @@ std::shared_ptr<const Audio> load_audio(const char* path) {
     return audio;
 }
 
+namespace {
+std::string& tone_error() {
+    static std::string text;
+    return text;
+}
+bool tone_failed(std::string why) {
+    tone_error() = std::move(why);
+    return false;
+}
+}  // namespace
+
+const char* write_tone_error() {
+    return tone_error().c_str();
+}
+
 bool write_tone(const char* path, const char* format, int rate, int channels, double seconds, double freq,
                 double amplitude) {
-    if (path == nullptr || format == nullptr || rate <= 0 || channels <= 0 || channels > 64 || !(seconds >= 0.0) ||
-        seconds > 3600.0) {
-        return false;
-    }
+    tone_error().clear();
+    if (path == nullptr || format == nullptr) return tone_failed("no path or no format");
+    if (rate <= 0) return tone_failed("the sample rate must be above 0");
+    if (channels <= 0 || channels > 64) return tone_failed("the channels must be 1 to 64");
+    if (!(seconds >= 0.0) || seconds > 3600.0) return tone_failed("the length must be 0 to 3600 seconds");
     static const std::map<std::string, int> formats = {
         {"wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16}, {"wav24", SF_FORMAT_WAV | SF_FORMAT_PCM_24},
         {"wavf", SF_FORMAT_WAV | SF_FORMAT_FLOAT}, {"flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16},
         {"ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS}, {"mp3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III},
     };
     auto f = formats.find(format);
-    if (f == formats.end()) return false;
+    if (f == formats.end()) {
+        return tone_failed(std::string("no format \"") + format + "\": wav, wav24, wavf, flac, ogg or mp3");
+    }
     SF_INFO info{};
     info.samplerate = rate;
     info.channels = channels;
     info.format = f->second;
     SNDFILE* file = sf_open(path, SFM_WRITE, &info);
-    if (file == nullptr) return false;
+    if (file == nullptr) return tone_failed(std::string("cannot write ") + path + ": " + sf_strerror(nullptr));
     const auto frames = static_cast<long long>(std::llround(seconds * rate));
     std::vector<float> block(static_cast<size_t>(channels) * 4096);
     long long done = 0;
@@ -184,7 +202,7 @@ bool write_tone(const char* path, const char* format, int rate, int channels, do
     }
     sf_close(file);
     audio_cache().erase(path);
-    return ok;
+    return ok ? true : tone_failed(std::string("cannot write ") + path + ": the write stopped");
 }
 
 }  // namespace ko_sim

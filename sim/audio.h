@@ -28,6 +28,8 @@ struct Audio {
 std::shared_ptr<const Audio> load_audio(const char* path);
 
 // Writes a sine tone. format: "wav", "wav24", "wavf", "flac", "ogg", "mp3".
+// Why the last write_tone failed (empty after a success).
+const char* write_tone_error();
 bool write_tone(const char* path, const char* format, int rate, int channels, double seconds, double freq,
                 double amplitude);
 

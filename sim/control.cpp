@@ -149,6 +149,10 @@ const char* sim_registered_key(int i) {
     return std::next(reg.begin(), i)->first.c_str();
 }
 
+const char* sim_write_tone_error(void) {
+    return ko_sim::write_tone_error();
+}
+
 int sim_write_tone(const char* path, const char* format, int rate, int channels, double seconds, double freq,
                    double amplitude) {
     return write_tone(path, format, rate, channels, seconds, freq, amplitude) ? 1 : 0;

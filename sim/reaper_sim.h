@@ -119,6 +119,8 @@ KO_SIM_API const char* sim_registered_key(int i);
 
 /* Writes a sine tone file. format: "wav", "wav24", "wavf", "flac", "ogg",
  * "mp3". */
+/* Why the last sim_write_tone failed; the empty text after a success. */
+KO_SIM_API const char* sim_write_tone_error(void);
 KO_SIM_API int sim_write_tone(const char* path, const char* format, int rate, int channels, double seconds, double freq,
                               double amplitude);
 

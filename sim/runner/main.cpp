@@ -28,6 +28,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -44,32 +45,79 @@ struct Options {
     std::string extension = KO_EXTENSION;
     bool companion = true;
     bool keep = false;
+    bool help = false;
     int script = 0;  // index of the script in argv
 };
 
-int usage() {
-    std::fprintf(stderr,
-                 "usage: ko_reascript [--extension LIB] [--no-companion] [--keep] script.lua|script.py [args...]\n");
+const char* const k_usage =
+    "usage: ko_reascript [--extension LIB] [--no-companion] [--keep] script.lua|script.py [args...]\n"
+    "       ko_reascript --host-doc [FILE]\n";
+
+int help() {
+    std::printf(
+        "%s\n"
+        "Runs a Lua or Python ReaScript against the test host, an in-memory REAPER, with the\n"
+        "KORVANE_ORCHID extension loaded as REAPER loads it. The script finds reaper.* (RPR_* in\n"
+        "Python) and sim.*; a script error ends the run with exit status 1.\n\n"
+        "  --extension LIB   the extension to load (default: the deliverable this runner was built with)\n"
+        "  --no-companion    run without the error-code companion (codes then read 0)\n"
+        "  --keep            keep the run's temporary folder (home, UserPlugins, media files) and say where\n"
+        "  --host-doc [FILE] print which REAPER functions the test host models (with FILE: exit 1 when\n"
+        "                    FILE differs)\n"
+        "  --help            this text\n\n"
+        "The temporary folder is made under $TMPDIR (else /tmp) and removed at the end unless --keep.\n",
+        k_usage);
+    return 0;
+}
+
+int usage(const std::string& problem) {
+    std::fprintf(stderr, "ko_reascript: %s\n%s", problem.c_str(), k_usage);
     return 2;
 }
 
-bool parse_options(int argc, char** argv, Options& options) {
+// Reads the options; the empty text, or what is wrong with them.
+std::string parse_options(int argc, char** argv, Options& options) {
     int i = 1;
     for (; i < argc && argv[i][0] == '-' && argv[i][1] == '-'; ++i) {
         const std::string opt = argv[i];
-        if (opt == "--extension" && i + 1 < argc) {
+        if (opt == "--extension") {
+            if (i + 1 >= argc) return "--extension needs a library";
             options.extension = argv[++i];
         } else if (opt == "--no-companion") {
             options.companion = false;
         } else if (opt == "--keep") {
             options.keep = true;
+        } else if (opt == "--help") {
+            options.help = true;
+            return {};
         } else {
-            return false;
+            return "unknown option " + opt;
         }
     }
     options.script = i;
-    return i < argc;
+    return i < argc ? std::string() : std::string("no script given");
 }
+
+// The run's temporary folder: removed when the run ends, however it ends,
+// unless it is to be kept, and then named.
+class TempFolder {
+public:
+    TempFolder(fs::path path, bool keep) : path_(std::move(path)), keep_(keep) {}
+    ~TempFolder() {
+        std::error_code ec;
+        if (keep_) {
+            std::fprintf(stderr, "ko_reascript: the run's files are kept in %s\n", path_.c_str());
+        } else {
+            fs::remove_all(path_, ec);
+        }
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+private:
+    fs::path path_;
+    bool keep_;
+};
 
 std::string host_doc() {
     int count = 0;
@@ -111,18 +159,23 @@ int write_host_doc(int argc, char** argv) {
 int run(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "--host-doc") == 0) return write_host_doc(argc, argv);
     Options options;
-    if (!parse_options(argc, argv, options)) return usage();
+    const std::string problem = parse_options(argc, argv, options);
+    if (options.help) return help();
+    if (!problem.empty()) return usage(problem);
     const std::string script = argv[options.script];
     ko_runner::Session session;
     if (options.extension.find("6.x") != std::string::npos) session.generation = "6.x";
 
     // A home of our own, with the companion installed where the extension looks.
-    char tmpl[] = "/tmp/ko_reascript_XXXXXX";
-    if (mkdtemp(tmpl) == nullptr) {
-        std::perror("mkdtemp");
+    const char* tmp = getenv("TMPDIR");
+    std::string tmpl = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/ko_reascript_XXXXXX";
+    if (mkdtemp(tmpl.data()) == nullptr) {
+        std::fprintf(stderr, "ko_reascript: cannot make a folder in %s: %s\n",
+                     tmp != nullptr && *tmp != '\0' ? tmp : "/tmp", std::strerror(errno));
         return 1;
     }
     const fs::path root(tmpl);
+    const TempFolder folder(root, options.keep);
     const fs::path home = root / "home";
     session.tmpdir = (root / "media").string();
     std::error_code ec;
@@ -149,7 +202,6 @@ int run(int argc, char** argv) {
 
     if (ko_runner::is_python_script(script)) {
         const bool ok = ko_runner::run_python_script(script, session, argc, argv, options.script);
-        if (!options.keep) fs::remove_all(root, ec);
         return ok ? 0 : 1;
     }
 
@@ -171,7 +223,6 @@ int run(int argc, char** argv) {
     const bool ok = ko_runner::run_script(script, session, argc, argv, options.script);
 
     entry(library, nullptr);
-    if (!options.keep) fs::remove_all(root, ec);
     return ok ? 0 : 1;
 }
 

@@ -96,7 +96,9 @@ int sim_write_tone_l(lua_State* L) {
                                   int(luaL_optinteger(L, 3, 44100)), int(luaL_optinteger(L, 4, 2)),
                                   luaL_optnumber(L, 5, 1.0), luaL_optnumber(L, 6, 440.0), luaL_optnumber(L, 7, 0.5));
     lua_pushboolean(L, ok);
-    return 1;
+    if (ok) return 1;
+    lua_pushstring(L, sim_write_tone_error());  // why, as assert() shows it
+    return 2;
 }
 int sim_delete_log_l(lua_State* L) {
     lua_newtable(L);
