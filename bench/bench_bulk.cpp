@@ -9,6 +9,9 @@
 // before it is deleted.
 #include <cstdint>
 
+#include <vector>
+
+#include "api/media_item.h"
 #include "bench/harness.h"
 #include "host/reaper_api.h"
 #include "sim/reaper_sim.h"
@@ -47,6 +50,15 @@ void* count_types(ReaProject* project) {
     benchmark::DoNotOptimize(typed);
     return result;
 }
+
+size_t list_items(ReaProject* project) {
+    const std::vector<MediaItem*> items = ko_api::mediaItem::GetMediaItemList(project);
+    benchmark::DoNotOptimize(items.data());
+    return items.size();
+}
+
+// The whole project's items, listed once, for the bulk selection.
+std::vector<MediaItem*> g_small_items, g_large_items;
 
 void* delete_all(ReaProject* project) {
     void* slot[1] = {project};
@@ -92,6 +104,47 @@ const bool registered = [] {
                       },
                       k_repeats * double(k_small)};
     ko_bench::register_pair(count);
+
+    ko_bench::Pair list;
+    list.name = "P2/GetMediaItemList";
+    list.goal = k_goal;
+    list.setup = make_both;
+    list.rounds = 30;
+    list.measured = {[] { return time_ns([] { benchmark::DoNotOptimize(list_items(g_large)); }); }, k_large};
+    list.baseline = {[] {
+                         return time_ns([] {
+                             for (int r = 0; r < k_repeats; ++r) benchmark::DoNotOptimize(list_items(g_small));
+                         });
+                     },
+                     k_repeats * double(k_small)};
+    ko_bench::register_pair(list);
+
+    ko_bench::Pair pick;
+    pick.name = "P2/SelectMediaItems";
+    pick.goal = k_goal;
+    pick.setup = [] {
+        make_both();
+        g_small_items = ko_api::mediaItem::GetMediaItemList(g_small);
+        g_large_items = ko_api::mediaItem::GetMediaItemList(g_large);
+    };
+    pick.rounds = 30;
+    pick.measured = {[] {
+                         const double ns =
+                             time_ns([] { ko_api::mediaItem::SelectMediaItems(g_large_items, g_large_on); });
+                         g_large_on = !g_large_on;
+                         return ns;
+                     },
+                     k_large};
+    pick.baseline = {[] {
+                         return time_ns([] {
+                             for (int r = 0; r < k_repeats; ++r) {
+                                 ko_api::mediaItem::SelectMediaItems(g_small_items, g_small_on);
+                                 g_small_on = !g_small_on;
+                             }
+                         });
+                     },
+                     k_repeats * double(k_small)};
+    ko_bench::register_pair(pick);
 
     // A project of 1,000 items is deleted this many times a round.
     constexpr int k_small_deletions = 20;
