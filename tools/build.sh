@@ -1,12 +1,14 @@
 #!/bin/sh
 # Installs what is missing, builds both deliverables and runs the example
-# script against the test host.
+# script against the test host with each.
 set -eu
 cd "$(dirname "$0")/.."
 sh tools/setup.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc 2>/dev/null || echo 2)"
-echo "deliverables:"
-ls -1 build/deliverables/
-./build/ko_reascript_7 examples/list_items.lua
-./build/ko_reascript_6 examples/list_items.lua
+for generation in 7 6; do
+    echo "examples/list_items.lua on the test host with the REAPER $generation deliverable:"
+    out="$(./build/ko_reascript_$generation examples/list_items.lua)"
+    printf '%s\n' "$out" | sed 's/^/  /'
+done
+echo "built: $(cd build/deliverables && ls -1 | tr '\n' ' ')in build/deliverables/"

@@ -38,6 +38,7 @@ missing="$(missing_of $PACKAGES)"
 fuzz_missing="$(missing_of $FUZZ_PACKAGES)"
 
 if [ -z "$missing$fuzz_missing" ]; then
+    echo "setup: every package needed is installed"
     exit 0
 fi
 

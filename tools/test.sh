@@ -7,14 +7,25 @@ cd "$(dirname "$0")/.."
 sh tools/setup.sh
 jobs="$(nproc 2>/dev/null || echo 2)"
 
+# The last line of a CTest run: "100% tests passed, 0 tests failed out of N".
+summary() {
+    grep -E "tests passed|tests failed" "$1" | tail -1
+}
+logs="$(mktemp -d)"
+trap 'rm -rf "$logs"' EXIT
+
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs" --output-log "$logs/normal"
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKO_SANITIZE=ON -DKO_BUILD_BENCH=OFF
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+    ctest --test-dir build-sanitize --output-on-failure -j "$jobs" --output-log "$logs/sanitize"
 
 # libFuzzer targets with clang, ASan and UBSan, about two minutes in all.
 sh tools/fuzz.sh
+
+echo "summary: normal build: $(summary "$logs/normal")"
+echo "summary: ASan+UBSan build: $(summary "$logs/sanitize") (it leaves out the Python tests, the Python scripts and examples, whose interpreter cannot load the sanitizer runtime, and the benchmarks)"
+echo "summary: fuzz targets: no findings"
