@@ -45,7 +45,7 @@ class NativeCalls(unittest.TestCase):
         os.makedirs(plugins)
         shutil.copy(os.environ["KO_COMPANION"], os.path.join(plugins, "reaper_TIDEWELL.dylib"))
         os.environ["HOME"] = cls.home
-        cls.ext = ctypes.CDLL(os.environ["KO_EXTENSION_7"])
+        cls.ext = ctypes.CDLL(os.environ.get("KO_EXTENSION") or os.environ["KO_EXTENSION_7"])
         cls.companion = ctypes.CDLL(os.path.join(plugins, "reaper_TIDEWELL.dylib"))
         SIM.sim_reset(1)
         cls.ext.ReaperPluginEntry.argtypes = [P, P]
