@@ -4,32 +4,11 @@ import ctypes
 import json
 import os
 import shutil
-import tempfile
 import unittest
 
-SIM = ctypes.CDLL(os.environ["KO_SIM"], mode=ctypes.RTLD_GLOBAL)
-P = ctypes.c_void_p
-I = ctypes.c_int
-S = ctypes.c_char_p
-D = ctypes.c_double
-B = ctypes.c_bool
+from kotest import *  # noqa: F401,F403  the test host, the extension, host functions
 
 
-def host(name, restype, *argtypes):
-    SIM.sim_get_func.restype = P
-    SIM.sim_get_func.argtypes = [S]
-    return ctypes.CFUNCTYPE(restype, *argtypes)(SIM.sim_get_func(name.encode()))
-
-
-SIM.sim_plugin_info.restype = P
-SIM.sim_write_tone.argtypes = [S, S, I, I, D, D, D]
-InsertTrackAtIndex = host("InsertTrackAtIndex", None, I, B)
-GetTrack = host("GetTrack", P, P, I)
-AddMediaItemToTrack = host("AddMediaItemToTrack", P, P)
-AddTakeToMediaItem = host("AddTakeToMediaItem", P, P)
-CreateSource = host("PCM_Source_CreateFromFile", P, S)
-SetSource = host("SetMediaItemTake_Source", B, P, P)
-SetItemValue = host("SetMediaItemInfo_Value", B, P, S, D)
 SetItemSelected = host("SetMediaItemSelected", None, P, B)
 IsItemSelected = host("IsMediaItemSelected", B, P)
 SetTrackSelected = host("SetTrackSelected", None, P, B)
@@ -52,16 +31,7 @@ BIG = 3 + 36 * 64
 class Lists(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.home = tempfile.mkdtemp()
-        plugins = os.path.join(cls.home, "Library/Application Support/REAPER/UserPlugins")
-        os.makedirs(plugins)
-        shutil.copy(os.environ["KO_COMPANION"], os.path.join(plugins, "reaper_TIDEWELL.dylib"))
-        os.environ["HOME"] = cls.home
-        cls.ext = ctypes.CDLL(os.environ.get("KO_EXTENSION") or os.environ["KO_EXTENSION_7"])
-        cls.companion = ctypes.CDLL(os.path.join(plugins, "reaper_TIDEWELL.dylib"))
-        SIM.sim_reset(1)
-        cls.ext.ReaperPluginEntry.argtypes = [P, P]
-        assert cls.ext.ReaperPluginEntry(None, SIM.sim_plugin_info()) == 1
+        cls.ext, cls.companion, cls.home = start_extension()
         for name, (restype, argtypes) in EXPORTS.items():
             getattr(cls.ext, name).restype = restype
             getattr(cls.ext, name).argtypes = argtypes

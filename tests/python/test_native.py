@@ -3,11 +3,9 @@ types of their definitions, against the test host."""
 import ctypes
 import os
 import shutil
-import tempfile
 import unittest
 
-SIM = ctypes.CDLL(os.environ["KO_SIM"], mode=ctypes.RTLD_GLOBAL)
-P = ctypes.c_void_p
+from kotest import *  # noqa: F401,F403  the test host, the extension, host functions
 
 
 def host(name, restype, *argtypes):
@@ -19,7 +17,6 @@ def host(name, restype, *argtypes):
 
 SIM.sim_get_func.restype = P
 SIM.sim_get_func.argtypes = [ctypes.c_char_p]
-SIM.sim_plugin_info.restype = P
 SIM.sim_registered.restype = P
 SIM.sim_registered.argtypes = [ctypes.c_char_p]
 SIM.sim_write_tone.argtypes = [ctypes.c_char_p, ctypes.c_char_p, ctypes.c_int, ctypes.c_int, ctypes.c_double,
@@ -28,28 +25,11 @@ SIM.sim_project_close.argtypes = [P]
 SIM.sim_set_frame_rate.argtypes = [P, ctypes.c_double]
 SIM.sim_register_log_key.restype = ctypes.c_char_p
 
-InsertTrackAtIndex = host("InsertTrackAtIndex", None, ctypes.c_int, ctypes.c_bool)
-GetTrack = host("GetTrack", P, P, ctypes.c_int)
-AddMediaItemToTrack = host("AddMediaItemToTrack", P, P)
-AddTakeToMediaItem = host("AddTakeToMediaItem", P, P)
-CreateSource = host("PCM_Source_CreateFromFile", P, ctypes.c_char_p)
-SetSource = host("SetMediaItemTake_Source", ctypes.c_bool, P, P)
-SetItemValue = host("SetMediaItemInfo_Value", ctypes.c_bool, P, ctypes.c_char_p, ctypes.c_double)
-
 
 class NativeCalls(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.home = tempfile.mkdtemp()
-        plugins = os.path.join(cls.home, "Library/Application Support/REAPER/UserPlugins")
-        os.makedirs(plugins)
-        shutil.copy(os.environ["KO_COMPANION"], os.path.join(plugins, "reaper_TIDEWELL.dylib"))
-        os.environ["HOME"] = cls.home
-        cls.ext = ctypes.CDLL(os.environ.get("KO_EXTENSION") or os.environ["KO_EXTENSION_7"])
-        cls.companion = ctypes.CDLL(os.path.join(plugins, "reaper_TIDEWELL.dylib"))
-        SIM.sim_reset(1)
-        cls.ext.ReaperPluginEntry.argtypes = [P, P]
-        assert cls.ext.ReaperPluginEntry(None, SIM.sim_plugin_info()) == 1
+        cls.ext, cls.companion, cls.home = start_extension()
         cls.wav = os.path.join(cls.home, "tone.wav").encode()
         assert SIM.sim_write_tone(cls.wav, b"wav", 48000, 2, 1.0, 440.0, 0.5)
 
