@@ -13,7 +13,7 @@
 
 namespace ko_object {
 
-class KO_EXPORT ko_Peak : public ko_List {
+class KO_EXPORT ko_Peak final : public ko_List {
 public:
     using holder = ko_LitsItem_inner<double>;
     using field = std::shared_ptr<holder>;
