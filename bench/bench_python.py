@@ -19,15 +19,10 @@ import json
 import os
 import shutil
 import statistics
-import tempfile
+import sys
 import time
 
-P = ctypes.c_void_p
 H = ctypes.c_uint64
-I = ctypes.c_int
-S = ctypes.c_char_p
-D = ctypes.c_double
-B = ctypes.c_bool
 
 
 def median_ms(work, repeat):
@@ -40,27 +35,20 @@ def median_ms(work, repeat):
 
 
 def load(build):
-    paths = {
+    """The test host and the extension, through the Python tests' own set-up
+    (tests/python/kotest.py), from the build folder unless the environment
+    names them."""
+    defaults = {
         "KO_SIM": os.path.join(build, "libko_sim.so"),
         "KO_EXTENSION_7": os.path.join(build, "deliverables", "libreaper_KORVANE_ORCHID_for_7.x.so"),
         "KO_COMPANION": os.path.join(build, "reaper_TIDEWELL.so"),
     }
-    paths = {key: os.environ.get(key, value) for key, value in paths.items()}
-    sim = ctypes.CDLL(paths["KO_SIM"], mode=ctypes.RTLD_GLOBAL)
-    home = tempfile.mkdtemp()
-    plugins = os.path.join(home, "Library/Application Support/REAPER/UserPlugins")
-    os.makedirs(plugins)
-    shutil.copy(paths["KO_COMPANION"], os.path.join(plugins, "reaper_TIDEWELL.dylib"))
-    os.environ["HOME"] = home
-    ext = ctypes.CDLL(paths["KO_EXTENSION_7"])
-    sim.sim_plugin_info.restype = P
-    sim.sim_get_func.restype = P
-    sim.sim_get_func.argtypes = [S]
-    sim.sim_write_tone.argtypes = [S, S, I, I, D, D, D]
-    sim.sim_reset(1)
-    ext.ReaperPluginEntry.argtypes = [P, P]
-    assert ext.ReaperPluginEntry(None, sim.sim_plugin_info()) == 1
-    return sim, ext, home
+    for key, value in defaults.items():
+        os.environ.setdefault(key, value)
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "python"))
+    import kotest
+    ext, _, home = kotest.start_extension()
+    return kotest, ext, home
 
 
 def main():
@@ -70,18 +58,12 @@ def main():
     parser.add_argument("--items", type=int, default=10000)
     parser.add_argument("--minutes", type=float, default=10.0)
     args = parser.parse_args()
-    sim, ext, home = load(args.build)
-
-    def host(name, restype, *argtypes):
-        return ctypes.CFUNCTYPE(restype, *argtypes)(sim.sim_get_func(name.encode()))
-
-    InsertTrackAtIndex = host("InsertTrackAtIndex", None, I, B)
-    GetTrack = host("GetTrack", P, P, I)
-    AddMediaItemToTrack = host("AddMediaItemToTrack", P, P)
-    AddTakeToMediaItem = host("AddTakeToMediaItem", P, P)
-    CreateSource = host("PCM_Source_CreateFromFile", P, S)
-    SetSource = host("SetMediaItemTake_Source", B, P, P)
-    SetItemValue = host("SetMediaItemInfo_Value", B, P, S, D)
+    kotest, ext, home = load(args.build)
+    sim, host = kotest.SIM, kotest.host
+    P, I, S, D = kotest.P, kotest.I, kotest.S, kotest.D
+    InsertTrackAtIndex, GetTrack = kotest.InsertTrackAtIndex, kotest.GetTrack
+    AddMediaItemToTrack, AddTakeToMediaItem = kotest.AddMediaItemToTrack, kotest.AddTakeToMediaItem
+    CreateSource, SetSource, SetItemValue = kotest.CreateSource, kotest.SetSource, kotest.SetItemValue
     CountMediaItems = host("CountMediaItems", I, P)
     GetMediaItem = host("GetMediaItem", P, P, I)
     GetActiveTake = host("GetActiveTake", P, P)
