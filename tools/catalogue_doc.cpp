@@ -1,16 +1,19 @@
 // Writes what is generated from the catalogue the library registers, so it
 // can never disagree with REAPER's API list: the function reference, the
 // Python module's wrapper for every function, the script writer's reference
-// in Markdown and HTML, and LuaLS annotations (reference.cpp).
+// in Markdown and HTML, and LuaLS annotations (reference.h).
 //   catalogue_doc                       print the reference
 //   catalogue_doc --check FILE          exit 1 when FILE differs from it
 //   catalogue_doc --python FILE         rewrite the generated part of the Python module FILE
 //   catalogue_doc --python-check FILE   exit 1 when that part differs
 //   catalogue_doc --reference FILE      write the Markdown reference (docs/reference.md)
 //   catalogue_doc --html FILE           write the searchable HTML reference (docs/reference.html)
-//   catalogue_doc --lua FILE            write the LuaLS annotations (docs/lua/korvane_orchid.lua)
-//   catalogue_doc --reference-check FILE, --html-check FILE, --lua-check FILE
-//                                       exit 1 when FILE differs from what would be written
+//   catalogue_doc --lua DIR             write the LuaLS annotation files into DIR (docs/lua), removing
+//                                       the other .lua files there
+//   catalogue_doc --reference-check FILE, --html-check FILE, --lua-check DIR
+//                                       exit 1 when FILE (a file of DIR) differs from what would be
+//                                       written, or DIR holds another .lua file
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -139,8 +142,8 @@ std::string reference() {
     return out.str();
 }
 
-// The reference pages and the Lua annotations: --NAME FILE writes FILE,
-// --NAME-check FILE exits 1 when FILE differs.
+// The reference pages: --NAME FILE writes FILE, --NAME-check FILE exits 1
+// when FILE differs.
 struct generated {
     const char* option;
     std::string (*text)();
@@ -148,7 +151,6 @@ struct generated {
 const generated k_generated[] = {
     {"--reference", ko_doc::reference_markdown},
     {"--html", ko_doc::reference_html},
-    {"--lua", ko_doc::lua_annotations},
 };
 
 int generate(const generated& g, bool check, const std::string& path) {
@@ -171,11 +173,62 @@ int generate(const generated& g, bool check, const std::string& path) {
     return 0;
 }
 
+std::string read_file(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream existing;
+    if (file) existing << file.rdbuf();
+    return existing.str();
+}
+
+// The LuaLS annotation folder: --lua DIR writes its files and removes the
+// other .lua files of DIR, --lua-check DIR exits 1 when they differ.
+int generate_lua(bool check, const std::string& dir) {
+    namespace fs = std::filesystem;
+    std::vector<ko_doc::generated_file> files;
+    try {
+        files = ko_doc::lua_annotations();
+    } catch (const std::exception& e) {
+        std::cerr << "catalogue_doc --lua: " << e.what() << "\n";
+        return 1;
+    }
+    std::error_code ec;
+    if (!check) fs::create_directories(dir, ec);
+    std::vector<fs::path> stale;
+    for (const auto& item : fs::directory_iterator(dir, ec)) {
+        if (item.path().extension() != ".lua") continue;
+        bool generated = false;
+        for (const auto& f : files) generated = generated || item.path().filename() == f.name;
+        if (!generated) stale.push_back(item.path());
+    }
+    int status = 0;
+    const std::string again = ": regenerate the folder with catalogue_doc --lua " + dir + "\n";
+    for (const auto& path : stale) {
+        if (check) {
+            std::cerr << path.string() << " is not generated" << again;
+            status = 1;
+        } else {
+            fs::remove(path, ec);
+        }
+    }
+    for (const auto& f : files) {
+        const fs::path path = fs::path(dir) / f.name;
+        if (read_file(path) == f.text) continue;
+        if (check) {
+            std::cerr << path.string() << " is out of date" << again;
+            status = 1;
+        } else {
+            std::ofstream(path, std::ios::binary) << f.text;
+        }
+    }
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 3) {
         const std::string option(argv[1]);
+        if (option == "--lua" || option == "--lua-check") return generate_lua(option == "--lua-check", argv[2]);
         for (const auto& g : k_generated) {
             if (option == g.option) return generate(g, false, argv[2]);
             if (option == std::string(g.option) + "-check") return generate(g, true, argv[2]);

@@ -2,17 +2,26 @@
 // registers, the item families it declares and the functions its Lua module
 // sets: a Markdown page, one self-contained HTML page with a search box, and
 // LuaLS annotations. What the catalogue does not say (units, allowed values,
-// error codes) is data in reference.cpp, kept per family or per operation;
-// generating fails, naming what is missing, when a registered function or
+// error codes) is data in reference_data.cpp and reference_texts.cpp, kept
+// per family or per operation; generating fails, naming what is missing, when a registered function or
 // parameter has no text, or a text names a function that is not registered.
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace ko_doc {
 
 std::string reference_markdown();
 std::string reference_html();
-std::string lua_annotations();
+
+// A generated file: its name and its text.
+struct generated_file {
+    std::string name, text;
+};
+
+// The LuaLS annotations, as a library folder: one file for the shared
+// types, the tables and the Lua module's own functions, one per group.
+std::vector<generated_file> lua_annotations();
 
 }  // namespace ko_doc

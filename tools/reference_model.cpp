@@ -1,0 +1,330 @@
+// The model of the reference, built from the catalogue rows, the item
+// families, the Lua module as it loads and the texts kept beside them.
+#include <lua.hpp>
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "host/catalogue.h"
+#include "reference_model.h"
+
+extern "C" int luaopen_reaper_KORVANE_ORCHID(lua_State* L);
+
+namespace ko_doc {
+
+const char* const k_title = "KORVANE_ORCHID API reference";
+const char* const k_lua_group = "Lua module";
+const char* const k_not_through_reaper = "not callable: arrays cannot pass through REAPER's calls";
+
+const char* const k_reading =
+    "Calls are shown as a script writer writes them. Lua: out-values come back as extra results after the "
+    "return value, a text buffer as a string. EEL: out-values are variables passed by reference, text "
+    "buffers `#string` variables. Python through REAPER (`RPR_`): every parameter is passed, out-values as 0 "
+    "and text buffers as \"\" with a size; a function with out-values returns the tuple of its result (unless "
+    "void) and all its arguments. Python module (`import korvane_orchid as ko`): inputs only, results as values. "
+    "Indices count from 0; positions are seconds; frames are counted at the project's frame rate; volumes are in "
+    "dB; pitch is in semitones. A failed call returns a neutral value (nothing, 0, false, nil) and leaves its "
+    "error code in the companion extension reaper_TIDEWELL, read with `KO_GetErrorCode()` (Lua module) or "
+    "`ko.last_error()`; every call clears it first.";
+
+std::string joined(const std::vector<std::string>& parts, const char* separator) {
+    std::string out;
+    for (const auto& p : parts) {
+        if (!out.empty()) out += separator;
+        out += p;
+    }
+    return out;
+}
+
+std::string codes_text(const codes& c) {
+    if (c.empty()) return "none";
+    std::vector<std::string> parts;
+    for (int code : c) parts.push_back(std::to_string(code) + " " + meaning_of(code));
+    return joined(parts, "; ");
+}
+
+namespace {
+
+using ko_host::catalogue_row;
+
+struct definition {
+    std::string return_type;
+    std::vector<std::string> types, names;
+    std::string help;
+};
+
+std::vector<std::string> split(const std::string& text) {
+    std::vector<std::string> out;
+    if (text.empty()) return out;
+    std::istringstream in(text);
+    std::string piece;
+    while (std::getline(in, piece, ',')) {
+        while (!piece.empty() && piece.front() == ' ') piece.erase(piece.begin());
+        while (!piece.empty() && piece.back() == ' ') piece.pop_back();
+        out.push_back(piece);
+    }
+    return out;
+}
+
+definition definition_of(const catalogue_row& row) {
+    api_define record = row.record;
+    record.set_str();
+    const char* p = record.def_buffer.data();
+    std::string fields[4];
+    for (auto& field : fields) {
+        field = p;
+        p += field.size() + 1;
+    }
+    return {fields[0], split(fields[1]), split(fields[2]), fields[3]};
+}
+
+bool ends_with(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+std::string lua_type(const std::string& c_type, bool result) {
+    if (c_type == "ReaProject*") return "ReaProject|0|nil";
+    if (c_type == "MediaItem*") return result ? "MediaItem|nil" : "MediaItem";
+    if (c_type == "MediaTrack*") return "MediaTrack";
+    if (c_type == "int" || c_type == "int*") return "integer";
+    if (c_type == "double" || c_type == "double*") return "number";
+    if (c_type == "bool" || c_type == "bool*") return "boolean";
+    if (c_type == "const char*" || c_type == "char*") return "string";
+    throw std::runtime_error("no Lua type for " + c_type);
+}
+
+const char* find_text(const std::vector<text_of>& texts, const std::string& name) {
+    for (const auto& t : texts) {
+        if (name == t.name) return t.text;
+    }
+    return nullptr;
+}
+
+template <class T>
+const T* find_key(const std::vector<T>& all, const std::string& key) {
+    for (const auto& t : all) {
+        if (key == t.key) return &t;
+    }
+    return nullptr;
+}
+
+const module_text* find_module(const std::string& name) {
+    for (const auto& m : module_texts()) {
+        if (name == m.name) return &m;
+    }
+    return nullptr;
+}
+
+// The family and form of a name, when it is one of a family's five.
+bool family_of(const std::string& name, const family_decl** family, const form_info** form) {
+    for (const auto& f : families()) {
+        for (const auto& fm : forms()) {
+            if (name == f.verb + fm.infix + f.prop) {
+                *family = &f;
+                *form = &fm;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void add_codes(codes& to, const codes& more) {
+    for (int c : more) {
+        if (std::find(to.begin(), to.end(), c) == to.end()) to.push_back(c);
+    }
+}
+
+// A catalogue row a script calls through REAPER.
+entry catalogue_entry(const catalogue_row& row, const std::string& group) {
+    const definition d = definition_of(row);
+    entry e;
+    e.name = "KO_" + row.name;
+    e.group = group;
+    e.help = d.help;
+    const family_decl* family = nullptr;
+    const form_info* form = nullptr;
+    const op_text* op = nullptr;
+    std::size_t leading = 0;
+    if (family_of(row.name, &family, &form)) {
+        op = find_key(family_texts(), family->verb + family->prop);
+        if (op == nullptr) throw std::runtime_error("no text for the family " + family->verb + family->prop);
+        leading = form->params.size();
+        e.summary = std::string(op->summary) + " (" + form->title + " form.)";
+        add_codes(e.errors, form->found);
+    } else {
+        op = find_key(operation_texts(), row.name);
+        if (op == nullptr) throw std::runtime_error("no text for " + e.name);
+        e.summary = op->summary;
+    }
+    add_codes(e.errors, op->work);
+    std::sort(e.errors.begin(), e.errors.end());
+
+    auto text = [&](std::size_t i, const std::string& name) -> std::string {
+        if (i < leading) return form->params[i];
+        if (const char* t = find_text(op->texts, name)) return t;
+        if (const char* t = find_text(common_texts(), name)) return t;
+        throw std::runtime_error("no text for the parameter " + name + " of " + e.name);
+    };
+
+    std::vector<std::string> inputs, lua_results, eel_args, py_args, py_tuple, signature;
+    bool has_out = false;
+    std::string result_name;
+    if (d.return_type != "void") {
+        if (op->result == nullptr) throw std::runtime_error("no result name for " + e.name);
+        result_name = op->result;
+        const char* t = find_text(op->texts, "return");
+        if (t == nullptr) throw std::runtime_error("no text for the result of " + e.name);
+        e.results.push_back({result_name, d.return_type, lua_type(d.return_type, true), t});
+        lua_results.push_back(result_name);
+    }
+    for (std::size_t i = 0; i < d.types.size() && i < d.names.size(); ++i) {
+        const std::string& type = d.types[i];
+        const std::string& name = d.names[i];
+        signature.push_back(type + " " + name);
+        const bool text_out = type == "char*" && i + 1 < d.names.size() && d.names[i + 1] == name + "_sz";
+        const bool size = i > 0 && ends_with(name, "_sz") && d.names[i - 1] + "_sz" == name;
+        const bool out_value = ends_with(name, "Out") && (type == "int*" || type == "double*" || type == "bool*");
+        if (size) {
+            py_args.push_back("4096");
+            py_tuple.push_back(name);
+            continue;
+        }
+        if (text_out || out_value) {
+            has_out = true;
+            const std::string var = name.substr(0, name.size() - 3);
+            e.results.push_back({var, type, lua_type(type, true), text(i, name)});
+            lua_results.push_back(var);
+            eel_args.push_back(text_out ? "#" + var : var);
+            py_args.push_back(text_out ? "\"\"" : "0");
+            py_tuple.push_back(var);
+            continue;
+        }
+        e.params.push_back({name, type, lua_type(type, false), text(i, name)});
+        inputs.push_back(name);
+        eel_args.push_back(type == "const char*" ? "#" + name : name);
+        py_args.push_back(name);
+        py_tuple.push_back(name);
+    }
+    e.definition = d.return_type + " " + e.name + "(" + joined(signature) + ")";
+    const std::string args = "(" + joined(inputs) + ")";
+    const std::string assign = lua_results.empty() ? "" : joined(lua_results) + " = ";
+    e.lua = (lua_results.empty() ? "" : "local ") + assign + "reaper." + e.name + args;
+    e.eel = (result_name.empty() ? "" : result_name + " = ") + e.name + "(" + joined(eel_args) + ");";
+    if (has_out) {
+        if (!result_name.empty()) py_tuple.insert(py_tuple.begin(), result_name);
+        e.py_reaper = "(" + joined(py_tuple) + ") = RPR_" + e.name + "(" + joined(py_args) + ")";
+    } else {
+        e.py_reaper = (result_name.empty() ? "" : result_name + " = ") + "RPR_" + e.name + "(" + joined(py_args) + ")";
+    }
+    e.py_module = assign + "ko." + row.name + args;
+    return e;
+}
+
+// A function of the Lua module.
+entry module_entry(const module_text& m, const std::string& group) {
+    entry e;
+    e.name = m.name;
+    e.group = group;
+    e.summary = m.summary;
+    std::vector<std::string> inputs, outputs;
+    for (const auto& p : m.params) {
+        e.params.push_back({p.name, "", p.type, p.text});
+        inputs.push_back(p.name);
+    }
+    for (const auto& r : m.results) {
+        e.results.push_back({r.name, "", r.type, r.text});
+        outputs.push_back(r.name);
+    }
+    e.errors = m.errors;
+    std::sort(e.errors.begin(), e.errors.end());
+    const std::string call = e.name + "(" + joined(inputs) + ")";
+    e.lua = (outputs.empty() ? "" : "local " + joined(outputs) + " = ") + "reaper." + call;
+    if (m.python != nullptr) e.py_module = m.python;
+    return e;
+}
+
+// The functions the Lua module sets, read from the module itself.
+std::vector<std::string> module_functions() {
+    lua_State* L = luaL_newstate();
+    if (L == nullptr) throw std::runtime_error("no Lua state");
+    std::vector<std::string> names;
+    lua_pushcfunction(L, luaopen_reaper_KORVANE_ORCHID);
+    if (lua_pcall(L, 0, 1, 0) == LUA_OK && lua_istable(L, -1)) {
+        lua_pushnil(L);
+        while (lua_next(L, -2) != 0) {
+            if (lua_type(L, -2) == LUA_TSTRING && lua_isfunction(L, -1)) names.push_back(lua_tostring(L, -2));
+            lua_pop(L, 1);
+        }
+    }
+    lua_close(L);
+    std::sort(names.begin(), names.end());
+    if (names.empty()) throw std::runtime_error("the Lua module sets no functions");
+    return names;
+}
+
+}  // namespace
+
+model build() {
+    model m;
+    std::set<std::string> seen;
+    for (const auto& g : groups()) {
+        model::group_entries ge{&g, {}};
+        for (auto part : g.parts) {
+            for (const auto& row : part()) {
+                seen.insert(row.name);
+                const definition d = definition_of(row);
+                bool array = false;
+                for (const auto& t : d.types) array = array || t.find("rray*") != std::string::npos;
+                if (!array) {
+                    ge.entries.push_back(catalogue_entry(row, g.title));
+                    continue;
+                }
+                const module_text* mt = find_module("KO_" + row.name);
+                if (mt == nullptr) throw std::runtime_error("no Lua module text for KO_" + row.name);
+                entry e = module_entry(*mt, g.title);
+                e.help = d.help;
+                std::vector<std::string> signature;
+                for (std::size_t i = 0; i < d.types.size() && i < d.names.size(); ++i) {
+                    signature.push_back(d.types[i] + " " + d.names[i]);
+                }
+                e.definition = d.return_type + " " + e.name + "(" + joined(signature) + ")";
+                ge.entries.push_back(e);
+            }
+        }
+        m.groups.push_back(ge);
+    }
+    for (const auto& row : ko_host::catalogue()) {
+        if (seen.count(row.name) == 0) throw std::runtime_error("KO_" + row.name + " is in no group");
+    }
+    for (const auto& f : family_texts()) {
+        bool used = false;
+        for (const auto& fam : families()) used = used || f.key == fam.verb + fam.prop;
+        if (!used) throw std::runtime_error(std::string("text for no family: ") + f.key);
+    }
+    for (const auto& o : operation_texts()) {
+        if (seen.count(o.key) == 0) throw std::runtime_error(std::string("text for no function: KO_") + o.key);
+    }
+    const std::vector<std::string> live = module_functions();
+    for (const auto& name : live) {
+        const module_text* mt = find_module(name);
+        if (mt == nullptr) throw std::runtime_error("no text for the Lua module's " + name);
+        if (seen.count(name.substr(3)) != 0) {
+            m.lua_listed.push_back(name);
+        } else {
+            m.lua_module.push_back(module_entry(*mt, k_lua_group));
+        }
+    }
+    for (const auto& mt : module_texts()) {
+        if (std::find(live.begin(), live.end(), mt.name) == live.end()) {
+            throw std::runtime_error(std::string("the Lua module has no ") + mt.name);
+        }
+    }
+    return m;
+}
+
+}  // namespace ko_doc
