@@ -12,6 +12,16 @@
 
 namespace ko_api::address {
 
+// The track at an index of a project (Lookup: the address of the bound
+// GetTrack or GetSelectedTrack), the project checked first: every form and
+// operation that finds a track by index finds it here.
+template <auto* Lookup>
+failure track_at(ReaProject* projID, int index, MediaTrack** track) {
+    KO_CHECK(check_project(projID));
+    *track = (*Lookup)(projID, index);
+    return *track != nullptr ? no_failure : failed(ko_error::TRACK_NOT_FOUND);
+}
+
 // Item: the caller's handle, checked.
 template <class R, class Work>
 R item_form(MediaItem* item, Work work) noexcept {
@@ -38,9 +48,8 @@ R index_form(ReaProject* projID, int index, Work work) noexcept {
 template <auto* Lookup, class R, class Work>
 R track_form(ReaProject* projID, int trackIndex, int trackItemID, Work work) noexcept {
     return ko_error::guarded(R{}, [&]() -> result<R> {
-        KO_CHECK(check_project(projID));
-        MediaTrack* track = (*Lookup)(projID, trackIndex);
-        KO_REQUIRE(track != nullptr, TRACK_NOT_FOUND);
+        MediaTrack* track = nullptr;
+        KO_CHECK(track_at<Lookup>(projID, trackIndex, &track));
         MediaItem* item = GetTrackMediaItem(track, trackItemID);
         KO_REQUIRE(item != nullptr, ITEM_NOT_FOUND);
         return work(item);

@@ -40,9 +40,8 @@ result<bool> delete_scope(Count count, At at) {
 template <auto* Lookup>
 bool delete_track_scope(ReaProject* projID, int index) noexcept {
     return ko_error::guarded(false, [&]() -> result<bool> {
-        KO_CHECK(check_project(projID));
-        MediaTrack* track = (*Lookup)(projID, index);
-        KO_REQUIRE(track != nullptr, TRACK_NOT_FOUND);
+        MediaTrack* track = nullptr;
+        KO_CHECK(address::track_at<Lookup>(projID, index, &track));
         return delete_scope([&] { return CountTrackMediaItems(track); },
                             [&](int i) {
                                 return doomed{track, GetTrackMediaItem(track, i)};

@@ -48,9 +48,8 @@ failure collect(std::vector<MediaItem*>& items, Count count, At at) {
 template <auto* Lookup>
 std::vector<MediaItem*> track_list(ReaProject* projID, int index) noexcept {
     return listed([&](std::vector<MediaItem*>& items) {
-        KO_CHECK(check_project(projID));
-        MediaTrack* track = (*Lookup)(projID, index);
-        if (track == nullptr) return failed(ko_error::TRACK_NOT_FOUND);
+        MediaTrack* track = nullptr;
+        KO_CHECK(address::track_at<Lookup>(projID, index, &track));
         return collect(
             items, [&] { return CountTrackMediaItems(track); }, [&](int i) { return GetTrackMediaItem(track, i); });
     });

@@ -49,9 +49,8 @@ template <auto* Lookup>
 bool count_indexed_track_types(ReaProject* projID, int index, const char* mediaType, int* allCountOut,
                                int* typeCountOut) noexcept {
     return ko_error::guarded(false, [&]() -> result<bool> {
-        KO_CHECK(check_project(projID));
-        MediaTrack* track = (*Lookup)(projID, index);
-        KO_REQUIRE(track != nullptr, TRACK_NOT_FOUND);
+        MediaTrack* track = nullptr;
+        KO_CHECK(address::track_at<Lookup>(projID, index, &track));
         return count_track_types(track, mediaType, allCountOut, typeCountOut);
     });
 }
