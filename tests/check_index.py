@@ -17,7 +17,7 @@ for platform, source in sources.items():
     assert source.text.startswith(base + "/"), source.text
 script = packages["korvane_orchid.py"]
 assert script.get("type") == "script"
-assert [s.get("file") for s in script.iter("source")] == ["korvane_orchid.py"]
+assert [s.get("file") for s in script.iter("source")] == ["korvane_orchid.py", "korvane_orchid_catalogue.py"]
 for version in root.iter("version"):
     assert version.get("name"), "a version without a number"
 print("index ok")

@@ -4,8 +4,8 @@
 // in Markdown and HTML, and LuaLS annotations (reference.h).
 //   catalogue_doc                       print the reference
 //   catalogue_doc --check FILE          exit 1 when FILE differs from it
-//   catalogue_doc --python FILE         rewrite the generated part of the Python module FILE
-//   catalogue_doc --python-check FILE   exit 1 when that part differs
+//   catalogue_doc --python FILE         write the Python module's table of functions
+//   catalogue_doc --python-check FILE   exit 1 when FILE differs from it
 //   catalogue_doc --reference FILE      write the Markdown reference (docs/reference.md)
 //   catalogue_doc --html FILE           write the searchable HTML reference (docs/reference.html)
 //   catalogue_doc --lua DIR             write the LuaLS annotation files into DIR (docs/lua), removing
@@ -43,70 +43,28 @@ definition fields_of(const ko_host::catalogue_row& row) {
     return {fields[0], fields[1], fields[2], fields[3]};
 }
 
-std::vector<std::string> split(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    std::string piece;
-    while (std::getline(in, piece, ',')) {
-        while (!piece.empty() && piece.front() == ' ') piece.erase(piece.begin());
-        out.push_back(piece);
-    }
-    return out;
-}
-
-bool ends_with(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 std::string trimmed(std::string text) {
     while (!text.empty() && text.back() == ' ') text.pop_back();
     return text;
 }
 
-const char* const k_python_begin = "# ---- generated from the catalogue by tools/catalogue_doc --python; do not edit\n";
-const char* const k_python_end = "# ---- end of the generated part\n";
-
-// One Python function per function a script can call through REAPER: its
-// parameters are the definition's inputs; out-values and buffers come back
-// as results.
-std::string python_wrappers() {
+// The Python module's table of the functions a script can call through
+// REAPER, one row each: name, return type, parameter types and names, and
+// help, as registered. The module makes a Python function of each.
+std::string python_catalogue() {
     std::ostringstream out;
-    out << k_python_begin;
+    out << "\"\"\"The functions KORVANE_ORCHID registers with REAPER, for korvane_orchid.py.\n\n"
+        << "Generated from the catalogue by tools/catalogue_doc --python; do not edit. One row\n"
+        << "each: name without KO_, return type, parameter types, parameter names, help.\n\"\"\"\n"
+        << "FUNCTIONS = (\n";
     for (auto& row : ko_host::catalogue()) {
         const definition d = fields_of(row);
-        if (d.types.find("rray*") != std::string::npos) continue;  // arrays: the list functions below
-        const auto types = split(d.types);
-        const auto names = split(d.names);
-        std::string inputs;
-        for (size_t i = 0; i < types.size() && i < names.size(); ++i) {
-            const bool out_value = ends_with(names[i], "Out") && types[i] != "char*";
-            const bool buffer = types[i] == "char*" || ends_with(names[i], "_sz");
-            if (out_value || buffer) continue;
-            if (!inputs.empty()) inputs += ", ";
-            inputs += names[i];
-        }
-        out << "\n\ndef " << row.name << "(" << inputs << "):\n"
-            << "    \"\"\"" << trimmed(d.help) << "\n\n    KO_" << row.name << "(" << d.types << ") -> "
-            << d.return_type << "\n    \"\"\"\n"
-            << "    return _call(\"KO_" << row.name << "\", \"" << d.return_type << "\", \"" << d.types << "\", \""
-            << d.names << "\"" << (inputs.empty() ? "" : ", ") << inputs << ")\n";
+        if (d.types.find("rray*") != std::string::npos) continue;  // arrays: the module's list functions
+        out << "    (\"" << row.name << "\", \"" << d.return_type << "\", \"" << d.types << "\", \"" << d.names
+            << "\", \"" << trimmed(d.help) << "\"),\n";
     }
-    out << "\n\n" << k_python_end;
+    out << ")\n";
     return out.str();
-}
-
-// The Python module with its generated part replaced.
-bool python_module(const std::string& path, std::string& text) {
-    std::ifstream file(path);
-    if (!file) return false;
-    std::stringstream existing;
-    existing << file.rdbuf();
-    text = existing.str();
-    const size_t begin = text.find(k_python_begin);
-    const size_t end = text.find(k_python_end);
-    if (begin == std::string::npos || end == std::string::npos || end < begin) return false;
-    text.replace(begin, end + std::string(k_python_end).size() - begin, python_wrappers());
-    return true;
 }
 
 std::string reference() {
@@ -235,19 +193,15 @@ int main(int argc, char** argv) {
         }
     }
     if (argc == 3 && (std::string(argv[1]) == "--python" || std::string(argv[1]) == "--python-check")) {
-        std::string updated;
-        if (!python_module(argv[2], updated)) {
-            std::cerr << argv[2] << ": no generated part to replace\n";
-            return 1;
+        const std::string text = python_catalogue();
+        if (std::string(argv[1]) == "--python") {
+            std::ofstream(argv[2]) << text;
+            return 0;
         }
         std::ifstream file(argv[2]);
         std::stringstream existing;
         existing << file.rdbuf();
-        if (std::string(argv[1]) == "--python") {
-            if (existing.str() != updated) std::ofstream(argv[2]) << updated;
-            return 0;
-        }
-        if (existing.str() != updated) {
+        if (existing.str() != text) {
             std::cerr << argv[2] << " is out of date: regenerate it with catalogue_doc --python " << argv[2] << "\n";
             return 1;
         }
