@@ -39,7 +39,7 @@ Call::Call(const Function& fn, const std::vector<const Value*>& args) : fn_(fn) 
             case Kind::Buffer: {
                 Buffer& b = buffers_[i];
                 b.used = true;
-                b.spec = v.buffer;
+                b.plan = v.buffer;
                 if (!v.buffer.null) {
                     b.bytes.reset(new char[static_cast<std::size_t>(v.buffer.room + k_buffer_tail)]);
                     std::memset(b.bytes.get(), k_buffer_sentinel,
@@ -100,7 +100,7 @@ std::string Call::outputs_changed() const {
         }
         const Buffer& b = buffers_[i];
         if (b.used && b.bytes) {
-            for (int k = 0; k < b.spec.room + k_buffer_tail; ++k) {
+            for (int k = 0; k < b.plan.room + k_buffer_tail; ++k) {
                 if (static_cast<unsigned char>(b.bytes[static_cast<std::size_t>(k)]) != k_buffer_sentinel) {
                     return "wrote buffer " + fn_.params[i].name + " at byte " + std::to_string(k);
                 }
@@ -118,18 +118,18 @@ std::string Call::buffers_after_success() const {
         const Buffer& b = buffers_[i];
         if (!b.used || !b.bytes) continue;
         const auto byte = [&](int k) { return static_cast<unsigned char>(b.bytes[static_cast<std::size_t>(k)]); };
-        for (int k = b.spec.room; k < b.spec.room + k_buffer_tail; ++k) {
+        for (int k = b.plan.room; k < b.plan.room + k_buffer_tail; ++k) {
             if (byte(k) != k_buffer_sentinel) return "wrote past the end of " + fn_.params[i].name;
         }
-        if (b.spec.size <= 0) {
-            for (int k = 0; k < b.spec.room; ++k) {
+        if (b.plan.size <= 0) {
+            for (int k = 0; k < b.plan.room; ++k) {
                 if (byte(k) != k_buffer_sentinel) {
-                    return "wrote into " + fn_.params[i].name + " given size " + std::to_string(b.spec.size);
+                    return "wrote into " + fn_.params[i].name + " given size " + std::to_string(b.plan.size);
                 }
             }
             continue;
         }
-        const int limit = std::min(b.spec.size, b.spec.room);
+        const int limit = std::min(b.plan.size, b.plan.room);
         bool terminated = false;
         for (int k = 0; k < limit && !terminated; ++k) terminated = byte(k) == 0;
         if (!terminated) return "left " + fn_.params[i].name + " without a terminating NUL";

@@ -36,7 +36,7 @@ public:
 private:
     struct Buffer {
         bool used = false;
-        BufferSpec spec;
+        BufferPlan plan;
         std::unique_ptr<char[]> bytes;
     };
     const Function& fn_;

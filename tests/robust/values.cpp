@@ -128,7 +128,7 @@ std::vector<Value> values_for(const Param& param, const Handles& h) {
             if (mentions_file(param.name)) out.push_back(with_pointer("\"WAVE\"", text_pointer(e.type_text)));
             break;
         case Kind::Buffer:
-            for (const auto& [label, spec] : std::initializer_list<std::pair<const char*, BufferSpec>>{
+            for (const auto& [label, plan] : std::initializer_list<std::pair<const char*, BufferPlan>>{
                      {"4096-byte buffer", {4096, false, 4096}},
                      {"buffer of size 0", {0, false, 0}},
                      {"buffer of size 1", {1, false, 1}},
@@ -137,7 +137,7 @@ std::vector<Value> values_for(const Param& param, const Handles& h) {
                      {"16-byte buffer, size -1", {16, false, -1}},
                      {"16-byte buffer, size INT_MIN", {16, false, INT_MIN}}}) {
                 Value v = labelled(label);
-                v.buffer = spec;
+                v.buffer = plan;
                 out.push_back(v);
             }
             break;

@@ -11,7 +11,7 @@
 
 namespace ko_robust {
 
-struct BufferSpec {
+struct BufferPlan {
     int room = 0;  // bytes allocated
     bool null = false;
     int size = 0;  // the size passed
@@ -23,7 +23,7 @@ struct Value {
     long long integer = 0;    // ints, bools
     double number = 0.0;
     bool no_address = false;  // a double slot with no address in it
-    BufferSpec buffer;
+    BufferPlan buffer;
     bool no_out = false;  // a null out-pointer
     bool adapter_only = false;
 };
