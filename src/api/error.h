@@ -22,6 +22,8 @@ enum ko_errorCode : int {
     PEAKS_NOT_AVAILABLE = 18,
     INVALID_SELECTOR = 19,
     PROJECT_NOT_FOUND = 20,
+    INVALID_LIST = 21,
+    PEAK_LIST_TOO_LONG = 22,
     FILE_SKIPPED = 42,
 };
 

@@ -9,6 +9,8 @@
 // item is taken away again and the edit cursor and play position go back
 // too: a failed insertion leaves no trace.
 #include <cstdint>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "api/media_item.h"
@@ -93,31 +95,6 @@ result<MediaItem*> finish(MediaItem* item, const char* path, const cursor_place&
     return naming;
 }
 
-// Makes a project the host's active tab for as long as it lives, and the
-// tab that was active before active again when it goes. A refused switch
-// changes nothing and is SET_VALUE_FAILED.
-class active_tab {
-public:
-    active_tab() = default;
-    active_tab(const active_tab&) = delete;
-    active_tab& operator=(const active_tab&) = delete;
-    ~active_tab() {
-        if (previous_ != nullptr) SelectProjectInstance(previous_);
-    }
-
-    failure enter(ReaProject* project) {
-        ReaProject* current = EnumProjects(-1, nullptr, 0);
-        if (project == nullptr || project == current) return no_failure;
-        SelectProjectInstance(project);
-        if (EnumProjects(-1, nullptr, 0) != project) return failed(ko_error::SET_VALUE_FAILED);
-        previous_ = current;
-        return no_failure;
-    }
-
-private:
-    ReaProject* previous_ = nullptr;
-};
-
 // check_place runs before anything changes and refuses a position that gives
 // no place; place_cursor then moves the cursor. Both answer a failure.
 template <class CheckPlace, class PlaceCursor>
@@ -126,9 +103,10 @@ MediaItem* insert_on_track(MediaTrack* track, const char* filePath, CheckPlace c
         KO_REQUIRE(ValidatePtr(track, "MediaTrack*"), TRACK_NOT_FOUND);
         KO_REQUIRE(insertion_possible(), UNEXPECTED_ERROR);
         const char* path = text(filePath);
+        KO_REQUIRE(insertion::regular_file(path), ITEM_NOT_FOUND);
         ReaProject* project = project_of(track);
         KO_CHECK(check_place(project));
-        active_tab tab;
+        insertion::active_tab tab;
         KO_CHECK(tab.enter(project));
         const cursor_place before = cursor_place::of(project);
         KO_CHECK(place_cursor(project));
@@ -149,12 +127,41 @@ MediaItem* insert_on_track(MediaTrack* track, const char* filePath, CheckPlace c
 
 }  // namespace
 
+bool insertion::regular_file(const std::string& path) noexcept {
+    if (path.empty() || path.find('\0') != std::string::npos) return false;
+    try {
+        std::error_code error;
+        return std::filesystem::status(path, error).type() == std::filesystem::file_type::regular;
+    } catch (...) {
+        return false;
+    }
+}
+
+insertion::active_tab::~active_tab() {
+    if (previous_ != nullptr) SelectProjectInstance(previous_);
+}
+
+failure insertion::active_tab::enter(ReaProject* project) {
+    ReaProject* current = EnumProjects(-1, nullptr, 0);
+    if (project == nullptr || project == current) return no_failure;
+    SelectProjectInstance(project);
+    if (EnumProjects(-1, nullptr, 0) != project) return failed(ko_error::SET_VALUE_FAILED);
+    previous_ = current;
+    return no_failure;
+}
+
+failure insertion::prepare(MediaTrack* track, active_tab& tab) {
+    if (!insertion_possible()) return failed(ko_error::UNEXPECTED_ERROR);
+    return tab.enter(project_of(track));
+}
+
 MediaItem* InsertMediaOutItem(ReaProject* projID, const char* filePath) noexcept {
     return ko_error::guarded<MediaItem*>(nullptr, [&]() -> result<MediaItem*> {
         KO_CHECK(check_project(projID));
         KO_REQUIRE(insertion_possible(), UNEXPECTED_ERROR);
         const char* path = text(filePath);
-        active_tab tab;
+        KO_REQUIRE(insertion::regular_file(path), ITEM_NOT_FOUND);
+        insertion::active_tab tab;
         KO_CHECK(tab.enter(projID));
         const cursor_place before = cursor_place::of(projID);
         return finish(insert_keeping_selection(projID, path), path, before);

@@ -3,8 +3,6 @@
 // their help but their registered functions do nothing; they work through the
 // Lua module and the Python functions.
 #include <cmath>
-#include <filesystem>
-#include <system_error>
 
 #include "api/media_item.h"
 #include "host/catalogue.h"
@@ -15,9 +13,9 @@ namespace {
 
 // The shape the array operations share: the code is not cleared first; a
 // failure stores its code and answers an empty list; success clears the code
-// at the very end, after whatever inner operations left, or leaves
-// FILE_SKIPPED for a bulk insertion that skipped a path.
-template <class Work>
+// at the very end, after whatever inner operations left. A bulk insertion
+// keeps what it inserted (Keep): it answers those items with its code.
+template <bool Keep = false, class Work>
 std::vector<MediaItem*> listed(Work work) noexcept {
     try {
         std::vector<MediaItem*> items;
@@ -27,7 +25,7 @@ std::vector<MediaItem*> listed(Work work) noexcept {
             return items;
         }
         Bridge_IF::set_errorCode(f.code);
-        if (f.code == ko_error::FILE_SKIPPED) return items;
+        if (Keep) return items;
     } catch (...) {
         Bridge_IF::set_errorCode(ko_error::UNEXPECTED_ERROR);
     }
@@ -53,17 +51,6 @@ std::vector<MediaItem*> track_list(ReaProject* projID, int index) noexcept {
         return collect(
             items, [&] { return CountTrackMediaItems(track); }, [&](int i) { return GetTrackMediaItem(track, i); });
     });
-}
-
-// Whether a path names an existing regular file, following links. A path
-// that does not exist is no regular file; any other failure to look is
-// unexpected.
-failure regular_file(const std::string& path, bool* is_file) {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (error && status.type() != std::filesystem::file_type::not_found) return failed(ko_error::UNEXPECTED_ERROR);
-    *is_file = status.type() == std::filesystem::file_type::regular;
-    return no_failure;
 }
 
 constexpr double k_int_low = -2147483648.0;
@@ -109,40 +96,46 @@ void SelectMediaItems(std::vector<MediaItem*> itemList, bool isSelected) noexcep
 
 // The position of each file comes from where the host put the previous one
 // and how long it made it. Positions that give no place are refused before
-// anything is inserted; a frame position that leaves the range of frame
-// numbers later stops the insertion there, keeping what was inserted.
+// anything is inserted; a position that later leaves the range of places
+// stops the insertion there, before the file that would go there.
 std::vector<MediaItem*> InsertMediaItems(MediaTrack* track, std::vector<std::string> sourcePathList, double startPos,
                                          double interval, int timeUnitType) noexcept {
-    return listed([&](std::vector<MediaItem*>& items) -> failure {
+    return listed<true>([&](std::vector<MediaItem*>& items) -> failure {
         if (!ValidatePtr(track, "MediaTrack*")) return failed(ko_error::TRACK_NOT_FOUND);
         KO_CHECK(check_position(startPos));
         KO_CHECK(check_finite(interval));
         const bool frames = timeUnitType == 1;
         if (frames && !(startPos >= k_int_low && startPos <= k_int_high)) return failed(ko_error::SET_VALUE_FAILED);
+        // one tab switch for the whole list, refused before anything is inserted
+        insertion::active_tab tab;
+        KO_CHECK(insertion::prepare(track, tab));
+        items.reserve(sourcePathList.size());
         double position = startPos;
-        bool all_files = true;
+        bool every_file_inserted = true;
         for (const std::string& path : sourcePathList) {
-            bool is_file = false;
-            KO_CHECK(regular_file(path, &is_file));
-            if (!is_file) {
-                all_files = false;
+            if (!insertion::regular_file(path)) {
+                every_file_inserted = false;
                 continue;
             }
+            MediaItem* item = nullptr;
             double end = 0.0;
             if (frames) {
                 if (!(position >= k_int_low && position <= k_int_high)) return failed(ko_error::SET_VALUE_FAILED);
-                MediaItem* item = InsertMediaTrackItemFrame(track, path.c_str(), 0, static_cast<int>(position));
-                items.push_back(item);
+                item = InsertMediaTrackItemFrame(track, path.c_str(), 0, static_cast<int>(position));
                 if (item != nullptr) end = GetMediaItemEndTimeFrame(item);
             } else {
-                MediaItem* item = InsertMediaTrackItemSecond(track, path.c_str(), 0, position);
-                items.push_back(item);
+                KO_CHECK(check_finite(position));
+                item = InsertMediaTrackItemSecond(track, path.c_str(), 0, position);
                 if (item != nullptr) GetMediaItemEndTime(item, &end);
             }
+            items.push_back(item);
+            if (item == nullptr) {
+                every_file_inserted = false;  // the next file goes where this one would have gone
+                continue;
+            }
             position = end + interval;
-            KO_CHECK(check_finite(position));
         }
-        return all_files ? no_failure : failed(ko_error::FILE_SKIPPED);
+        return every_file_inserted ? no_failure : failed(ko_error::FILE_SKIPPED);
     });
 }
 

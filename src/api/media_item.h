@@ -72,11 +72,42 @@ KO_EXPORT std::vector<MediaItem*> GetSelectedTrackMediaItemList(ReaProject* proj
 KO_EXPORT void SelectMediaItems(std::vector<MediaItem*> itemList, bool isSelected) noexcept;
 // Inserts the files one after another on the track, each interval after the
 // end of the previous item, from startPos; in frames of the project's rate
-// when timeUnitType is 1, in seconds otherwise. One entry per file tried
-// (null where the host inserted nothing); paths that are not regular files
-// are skipped.
+// when timeUnitType is 1, in seconds otherwise. A path that names no regular
+// file gets no entry; a file the host does not insert gets a null entry and
+// the next file goes where it would have gone. Either leaves FILE_SKIPPED. A
+// position that gives no place stops the insertion there with its code.
+// What was inserted stays inserted and is answered, whatever the code.
 KO_EXPORT std::vector<MediaItem*> InsertMediaItems(MediaTrack* track, std::vector<std::string> sourcePathList,
                                                    double startPos, double interval, int timeUnitType) noexcept;
+
+// What the bulk insertion shares with the single ones.
+namespace insertion {
+
+// Whether a path names an existing regular file, following links. A path
+// whose status cannot be read (a loop of links, a name too long) names none.
+bool regular_file(const std::string& path) noexcept;
+
+// Makes a project the host's active tab for as long as it lives, and the
+// tab that was active before active again when it goes.
+class active_tab {
+public:
+    active_tab() = default;
+    active_tab(const active_tab&) = delete;
+    active_tab& operator=(const active_tab&) = delete;
+    ~active_tab();
+
+    // A refused switch changes nothing and is SET_VALUE_FAILED.
+    ko_error::failure enter(ReaProject* project);
+
+private:
+    ReaProject* previous_ = nullptr;
+};
+
+// Before inserting on a live track: the host must provide what an insertion
+// needs (UNEXPECTED_ERROR), and the track's project becomes the active tab.
+ko_error::failure prepare(MediaTrack* track, active_tab& tab);
+
+}  // namespace insertion
 
 // The file name of a take's source, with or without its extension; empty
 // when the take or its file does not exist.

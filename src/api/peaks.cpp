@@ -68,8 +68,11 @@ result<bool> append_peaks(MediaItem* item, std::vector<ko_Peak>& peakList) {
     KO_REQUIRE(take != nullptr, TAKE_NOT_FOUND);
     const double position = GetMediaItemInfo_Value(item, "D_POSITION");
     const double length = GetMediaItemInfo_Value(item, "D_LENGTH");
-    // One point per millisecond, the length rounded to whole milliseconds.
-    const int points = to_int(std::floor(length / 0.001 + 0.5));
+    // One point per millisecond, the length rounded to whole milliseconds;
+    // a list longer than the bound is refused before anything is made.
+    const double wanted = std::floor(length / 0.001 + 0.5);
+    KO_REQUIRE(!(wanted > k_peak_points_limit), PEAK_LIST_TOO_LONG);
+    const int points = to_int(wanted);
     KO_REQUIRE(points > 0, PEAKS_NOT_AVAILABLE);
 
     // The host writes a run's maxima first, then its minima; it may use a

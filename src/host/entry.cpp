@@ -70,7 +70,26 @@ int REAPERAPI_LoadAPI(void* (*getAPI)(const char*)) noexcept {
         *b.variable = getAPI != nullptr ? getAPI(b.name) : nullptr;
         if (*b.variable == nullptr) ++missing;
     }
+    fill_missing_functions();
     return missing;
+}
+
+namespace {
+
+int app_major = 0;
+
+// The leading number of a version text, 0 when there is none.
+int leading_number(const char* text) {
+    if (text == nullptr) return 0;
+    int number = 0;
+    for (const char* c = text; *c >= '0' && *c <= '9' && number < 100000; ++c) number = number * 10 + (*c - '0');
+    return number;
+}
+
+}  // namespace
+
+int ko_host::app_major_version() noexcept {
+    return app_major;
 }
 
 // Spelt as published: the name is exported.
@@ -102,7 +121,7 @@ int ReaperPluginEntry(void* hInstance, reaper_plugin_info_t* rec) noexcept {
         imported = true;
         Bridge_IF::bridge_init();
         REAPERAPI_LoadAPI(rec->GetFunc);
-        fill_missing_functions();
+        app_major = leading_number(GetAppVersion());
         reaper_plugin = rec;
         roadApi();
         return 1;

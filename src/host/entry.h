@@ -7,7 +7,8 @@
 
 extern "C" {
 KO_EXPORT int ReaperPluginEntry(void* hInstance, reaper_plugin_info_t* rec) noexcept;
-// Binds every host function by name; answers how many the look-up left null.
+// Binds every host function by name and answers how many the look-up did not
+// find; each of those is bound to a stand-in answering its neutral value.
 KO_EXPORT int REAPERAPI_LoadAPI(void* (*getAPI)(const char*)) noexcept;
 // Composes and registers every definition record.
 KO_EXPORT void roadApi() noexcept;
@@ -23,6 +24,10 @@ template <class... F>
 bool provides(F*... functions) noexcept {
     return (!missing(reinterpret_cast<const void*>(functions)) && ...);
 }
+
+// The major version of the REAPER that loaded the extension (7 for
+// "7.27/macOS-arm64"); 0 when it did not say.
+int app_major_version() noexcept;
 }  // namespace ko_host
 
 extern bool imported;

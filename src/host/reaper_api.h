@@ -57,7 +57,8 @@
     X(double, GetProjectLength, (ReaProject * proj))                                                        \
     X(void, SetEditCurPos2, (ReaProject * proj, double time, bool moveview, bool seekplay))                 \
     X(void, UpdateArrange, ())                                                                              \
-    X(int, ShowMessageBox, (const char* msg, const char* title, int type))
+    X(int, ShowMessageBox, (const char* msg, const char* title, int type))                                  \
+    X(const char*, GetAppVersion, ())
 
 #define KO_DECLARE_HOST_FUNCTION(ret, name, params) extern ret(*name) params;
 KO_HOST_API(KO_DECLARE_HOST_FUNCTION)

@@ -1,39 +1,24 @@
-// Reading script arguments from the Lua stack, and C++ values that Lua owns.
+// Reading script arguments from the Lua stack, and building answers under
+// protection.
 //
 // Lua reports errors with a long jump, which would pass over the destructors
-// of C++ objects in the frames it leaves. So the module's functions keep
-// every C++ object they need inside a Lua box (a full userdata whose
-// finalizer destroys it) and hold only plain pointers themselves: whatever
-// Lua does, nothing is leaked and nothing is left half destroyed. The
-// readers below raise no Lua error.
+// of C++ objects in the frames it leaves. So a module function calls no Lua
+// function that can raise while it holds C++ objects: the readers below
+// never raise (they allocate nothing in Lua), and every table is built by
+// `protected_answer`, inside a protected call of its own, from data the
+// caller keeps alive. Nothing of ours is ever left for a finalizer, so no
+// script can destroy a value twice or while it is in use.
 #pragma once
 
 #include <lua.hpp>
 
 #include <climits>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "host/reaper_api.h"
 
 namespace lua_utility {
-
-// A new T on the Lua stack, owned by Lua. Only Lua raises here, and only
-// before the object exists.
-template <class T>
-T* box(lua_State* L) {
-    void* memory = lua_newuserdata(L, sizeof(T));
-    lua_createtable(L, 0, 1);
-    lua_pushcfunction(L, [](lua_State* state) -> int {
-        static_cast<T*>(lua_touserdata(state, 1))->~T();
-        return 0;
-    });
-    lua_setfield(L, -2, "__gc");
-    lua_setmetatable(L, -2);
-    static_assert(noexcept(T()), "a box's value is made without failing");
-    return new (memory) T();
-}
 
 // A pointer argument: userdata or light userdata, else null.
 inline void* pointer_arg(lua_State* L, int index) {
@@ -81,13 +66,42 @@ inline std::string element<std::string>(lua_State* L, int index) {
     return std::string(lua_tolstring(L, index, nullptr));
 }
 
-// The array argument at stack position index (absolute): one element per
-// entry with a number key, in the table's traversal order; reading stops at
-// the first key that is not a number. Not a table: an empty array.
+// How many entries a table at absolute index holds when its keys are
+// exactly the integers 1 to n; -1 for any other table.
+inline lua_Integer sequence_length(lua_State* L, int index) {
+    lua_Integer count = 0;
+    lua_Integer highest = 0;
+    bool sequence = true;
+    lua_pushnil(L);
+    while (lua_next(L, index) != 0) {
+        lua_pop(L, 1);
+        int exact = 0;
+        const lua_Integer key = lua_type(L, -1) == LUA_TNUMBER ? lua_tointegerx(L, -1, &exact) : 0;
+        if (exact == 0 || key < 1) sequence = false;
+        if (key > highest) highest = key;
+        ++count;
+    }
+    return sequence && count == highest ? count : -1;
+}
+
+// The array argument at stack position index (absolute). A table whose keys
+// are exactly 1 to n is read in index order. Any other table is read in its
+// traversal order, one element per entry with a number key, stopping at the
+// first key that is not a number. The caller tells a non-table apart.
 template <class T>
 std::vector<T> get_arg_array(lua_State* L, int index) {
     std::vector<T> out;
     if (lua_type(L, index) != LUA_TTABLE) return out;
+    const lua_Integer n = sequence_length(L, index);
+    if (n >= 0) {
+        out.reserve(static_cast<std::size_t>(n));
+        for (lua_Integer i = 1; i <= n; ++i) {
+            lua_rawgeti(L, index, i);
+            out.push_back(element<T>(L, -1));
+            lua_pop(L, 1);
+        }
+        return out;
+    }
     lua_pushnil(L);
     while (lua_next(L, index) != 0) {
         if (lua_type(L, -2) != LUA_TNUMBER) {
@@ -98,6 +112,34 @@ std::vector<T> get_arg_array(lua_State* L, int index) {
         lua_pop(L, 1);
     }
     return out;
+}
+
+// How building an answer went.
+enum class built {
+    done,       // the answer is on top of the stack
+    no_memory,  // Lua could not allocate it: an empty table (or nil) instead
+    raised,     // something else raised (a script's hook): its error value is on top
+};
+
+// Runs builder(L) with data as its one argument in a protected call and
+// leaves its one result on the stack. When Lua runs out of memory, leaves
+// an empty table instead, or nil when even that cannot be made.
+inline built protected_answer(lua_State* L, lua_CFunction builder, void* data) {
+    lua_pushcfunction(L, builder);
+    lua_pushlightuserdata(L, data);
+    const int status = lua_pcall(L, 1, 1, 0);
+    if (status == LUA_OK) return built::done;
+    if (status != LUA_ERRMEM) return built::raised;
+    lua_pop(L, 1);
+    lua_pushcfunction(L, [](lua_State* state) -> int {
+        lua_createtable(state, 0, 0);
+        return 1;
+    });
+    if (lua_pcall(L, 0, 1, 0) != LUA_OK) {
+        lua_pop(L, 1);
+        lua_pushnil(L);
+    }
+    return built::no_memory;
 }
 
 }  // namespace lua_utility

@@ -3,18 +3,22 @@
 // hands back REAPER's `reaper` table with the functions added; they are also
 // in the global KO_ORCHID.
 //
-// Each function reads its arguments, runs the operation with every C++ value
-// boxed on the Lua stack (see lua_utility.h), and builds its result table
-// after all C++ work is done. No Lua error comes out of them, and no C++
-// exception: a failure gives an empty table (the operation has stored its
-// error code).
+// Each function has two halves. The body reads its arguments (nothing there
+// raises), runs the operation and builds its result table under protection
+// (see lua_utility.h); its C++ values live and die inside it. The entry
+// around it raises only what a script's own hook raised, and only after the
+// body has returned. Lua running out of memory gives an empty table and
+// code 1; no C++ exception leaves any of them.
 #include <lua.hpp>
 
 #include <string>
 #include <vector>
 
+#include "api/error.h"
 #include "api/media_item.h"
 #include "api/peaks.h"
+#include "host/entry.h"
+#include "host/messages.h"
 #include "lua/lua_utility.h"
 #include "support/bridge.h"
 #include "support/export.h"
@@ -24,10 +28,29 @@ namespace KO_ORCHID {
 namespace {
 
 using items = std::vector<MediaItem*>;
+using lua_utility::built;
+
+// The REAPER generation this build's Lua belongs to.
+constexpr int k_generation = LUA_VERSION_NUM >= 504 ? 7 : 6;
+
+// A body answers how many results it leaves, and whether a script's hook
+// raised while it built them (its error value then on top).
+struct outcome {
+    int results;
+    bool raised;
+};
+
+template <outcome (*Body)(lua_State*)>
+int entry(lua_State* L) {
+    const outcome o = Body(L);
+    if (o.raised) return lua_error(L);
+    return o.results;
+}
 
 // A new table of the items, by position from 1; a null item leaves a hole.
-// The table is sized first, so filling it allocates nothing.
-int push_items(lua_State* L, const items& list) {
+// Run under protection: data is the item vector.
+int build_items(lua_State* L) {
+    const auto& list = *static_cast<const items*>(lua_touserdata(L, 1));
     const int n = list.size() > static_cast<size_t>(INT_MAX) ? 0 : static_cast<int>(list.size());
     lua_createtable(L, n, 0);
     for (int i = 0; i < n; ++i) {
@@ -39,96 +62,149 @@ int push_items(lua_State* L, const items& list) {
     return 1;
 }
 
-// Runs fill on a boxed list and answers it as a table; an empty table when
-// the C++ side throws.
-template <class Fill>
-int item_table(lua_State* L, Fill fill) {
-    items* list = lua_utility::box<items>(L);
-    try {
-        fill(*list);
-    } catch (...) {
-        list->clear();
-    }
-    return push_items(L, *list);
-}
-
-}  // namespace
-
-int l_GetMediaItemList(lua_State* L) {
-    auto* project = static_cast<ReaProject*>(lua_utility::pointer_arg(L, 1));
-    return item_table(L, [&](items& out) { out = ko_api::mediaItem::GetMediaItemList(project); });
-}
-
-int l_GetSelectedMediaItemList(lua_State* L) {
-    auto* project = static_cast<ReaProject*>(lua_utility::pointer_arg(L, 1));
-    return item_table(L, [&](items& out) { out = ko_api::mediaItem::GetSelectedMediaItemList(project); });
-}
-
-int l_GetTrackMediaItemList(lua_State* L) {
-    auto* project = static_cast<ReaProject*>(lua_utility::pointer_arg(L, 1));
-    const int trackID = lua_utility::int_arg(L, 2);
-    return item_table(L, [&](items& out) { out = ko_api::mediaItem::GetTrackMediaItemList(project, trackID); });
-}
-
-int l_GetSelectedTrackMediaItemList(lua_State* L) {
-    auto* project = static_cast<ReaProject*>(lua_utility::pointer_arg(L, 1));
-    const int selectedTrackID = lua_utility::int_arg(L, 2);
-    return item_table(
-        L, [&](items& out) { out = ko_api::mediaItem::GetSelectedTrackMediaItemList(project, selectedTrackID); });
-}
-
-int l_SelectMediaItems(lua_State* L) {
-    const bool isSelected = lua_utility::true_arg(L, 2);
-    items* list = lua_utility::box<items>(L);
-    try {
-        *list = lua_utility::get_arg_array<MediaItem*>(L, 1);
-        ko_api::mediaItem::SelectMediaItems(*list, isSelected);
-    } catch (...) {
-    }
-    return 0;
-}
-
-int l_InsertMediaItems(lua_State* L) {
-    auto* track = static_cast<MediaTrack*>(lua_utility::pointer_arg(L, 1));
-    const double startPos = lua_utility::number_arg(L, 3);
-    const double interval = lua_utility::number_arg(L, 4);
-    const int timeUnitType = lua_utility::int_arg(L, 5);
-    auto* paths = lua_utility::box<std::vector<std::string>>(L);
-    return item_table(L, [&](items& out) {
-        *paths = lua_utility::get_arg_array<std::string>(L, 2);
-        out = ko_api::mediaItem::InsertMediaItems(track, *paths, startPos, interval, timeUnitType);
-    });
-}
-
-// An item's peak envelope: an array of {Time=, MaxPeak=, MinPeak=} tables,
-// one per millisecond; an empty table on failure.
-int l_GetMediaItemPeakList(lua_State* L) {
-    auto* item = static_cast<MediaItem*>(lua_utility::pointer_arg(L, 1));
-    auto* list = lua_utility::box<std::vector<ko_object::ko_Peak>>(L);
-    try {
-        ko_api::mediaItem::GetMediaItemPeakList(item, *list);
-    } catch (...) {
-        list->clear();
-    }
-    const int n = list->size() > static_cast<size_t>(INT_MAX) ? 0 : static_cast<int>(list->size());
+// One {Time=, MaxPeak=, MinPeak=} table per point. Run under protection:
+// data is the peak vector.
+int build_peaks(lua_State* L) {
+    const auto& list = *static_cast<const std::vector<ko_object::ko_Peak>*>(lua_touserdata(L, 1));
+    const int n = list.size() > static_cast<size_t>(INT_MAX) ? 0 : static_cast<int>(list.size());
     lua_createtable(L, n, 0);
     for (int i = 0; i < n; ++i) {
-        (*list)[static_cast<size_t>(i)].pushvalue(L);
+        list[static_cast<size_t>(i)].pushvalue(L);
         lua_rawseti(L, -2, i + 1);
     }
     return 1;
 }
 
+// Leaves the answer built from data; a memory failure leaves code 1.
+outcome answer(lua_State* L, lua_CFunction builder, void* data) {
+    const built b = lua_utility::protected_answer(L, builder, data);
+    if (b == built::no_memory) Bridge_IF::set_errorCode(ko_error::UNEXPECTED_ERROR);
+    return {1, b == built::raised};
+}
+
+outcome item_answer(lua_State* L, items& list) {
+    return answer(L, build_items, &list);
+}
+
+// Runs fill on an empty list and answers it; an empty list when the C++
+// side throws.
+template <class Fill>
+outcome item_list(lua_State* L, Fill fill) {
+    items list;
+    try {
+        fill(list);
+    } catch (...) {
+        list.clear();
+    }
+    return item_answer(L, list);
+}
+
+outcome GetMediaItemList(lua_State* L) {
+    auto* project = static_cast<ReaProject*>(lua_utility::pointer_arg(L, 1));
+    return item_list(L, [&](items& out) { out = ko_api::mediaItem::GetMediaItemList(project); });
+}
+
+outcome GetSelectedMediaItemList(lua_State* L) {
+    auto* project = static_cast<ReaProject*>(lua_utility::pointer_arg(L, 1));
+    return item_list(L, [&](items& out) { out = ko_api::mediaItem::GetSelectedMediaItemList(project); });
+}
+
+outcome GetTrackMediaItemList(lua_State* L) {
+    auto* project = static_cast<ReaProject*>(lua_utility::pointer_arg(L, 1));
+    const int trackID = lua_utility::int_arg(L, 2);
+    return item_list(L, [&](items& out) { out = ko_api::mediaItem::GetTrackMediaItemList(project, trackID); });
+}
+
+outcome GetSelectedTrackMediaItemList(lua_State* L) {
+    auto* project = static_cast<ReaProject*>(lua_utility::pointer_arg(L, 1));
+    const int selectedTrackID = lua_utility::int_arg(L, 2);
+    return item_list(
+        L, [&](items& out) { out = ko_api::mediaItem::GetSelectedTrackMediaItemList(project, selectedTrackID); });
+}
+
+// A list argument that is not a table is refused: nothing is done.
+bool list_given(lua_State* L, int index) {
+    if (lua_type(L, index) == LUA_TTABLE) return true;
+    Bridge_IF::set_errorCode(ko_error::INVALID_LIST);
+    return false;
+}
+
+outcome SelectMediaItems(lua_State* L) {
+    if (!list_given(L, 1)) return {0, false};
+    const bool isSelected = lua_utility::true_arg(L, 2);
+    try {
+        ko_api::mediaItem::SelectMediaItems(lua_utility::get_arg_array<MediaItem*>(L, 1), isSelected);
+    } catch (...) {
+        Bridge_IF::set_errorCode(ko_error::UNEXPECTED_ERROR);
+    }
+    return {0, false};
+}
+
+outcome InsertMediaItems(lua_State* L) {
+    auto* track = static_cast<MediaTrack*>(lua_utility::pointer_arg(L, 1));
+    const double startPos = lua_utility::number_arg(L, 3);
+    const double interval = lua_utility::number_arg(L, 4);
+    const int timeUnitType = lua_utility::int_arg(L, 5);
+    if (!list_given(L, 2)) {
+        items none;
+        return item_answer(L, none);
+    }
+    return item_list(L, [&](items& out) {
+        out = ko_api::mediaItem::InsertMediaItems(track, lua_utility::get_arg_array<std::string>(L, 2), startPos,
+                                                  interval, timeUnitType);
+    });
+}
+
+// An item's peak envelope: an array of {Time=, MaxPeak=, MinPeak=} tables,
+// one per millisecond; an empty table on failure.
+outcome GetMediaItemPeakList(lua_State* L) {
+    auto* item = static_cast<MediaItem*>(lua_utility::pointer_arg(L, 1));
+    std::vector<ko_object::ko_Peak> list;
+    try {
+        ko_api::mediaItem::GetMediaItemPeakList(item, list);
+    } catch (...) {
+        list.clear();
+    }
+    return answer(L, build_peaks, &list);
+}
+
 // The code the last KO_ call left, read through the companion: 0 after a
 // success, and always 0 without the companion.
-int l_GetErrorCode(lua_State* L) {
+outcome GetErrorCode(lua_State* L) {
     int code = 0;
     try {
         code = Bridge_IF::get_errorCode();
     } catch (...) {
     }
     lua_pushinteger(L, code);
-    return 1;
+    return {1, false};
+}
+
+}  // namespace
+
+int l_GetMediaItemList(lua_State* L) {
+    return entry<GetMediaItemList>(L);
+}
+int l_GetSelectedMediaItemList(lua_State* L) {
+    return entry<GetSelectedMediaItemList>(L);
+}
+int l_GetTrackMediaItemList(lua_State* L) {
+    return entry<GetTrackMediaItemList>(L);
+}
+int l_GetSelectedTrackMediaItemList(lua_State* L) {
+    return entry<GetSelectedTrackMediaItemList>(L);
+}
+int l_SelectMediaItems(lua_State* L) {
+    return entry<SelectMediaItems>(L);
+}
+int l_InsertMediaItems(lua_State* L) {
+    return entry<InsertMediaItems>(L);
+}
+int l_GetMediaItemPeakList(lua_State* L) {
+    return entry<GetMediaItemPeakList>(L);
+}
+int l_GetErrorCode(lua_State* L) {
+    return entry<GetErrorCode>(L);
 }
 
 const luaL_Reg reg[] = {
@@ -151,11 +227,45 @@ void set_functions(lua_State* L) {
     }
 }
 
+namespace {
+
+// Whether the REAPER that loaded the extension runs this build's Lua. A
+// REAPER that does not say is taken at its word that it does.
+bool generation_fits() {
+    const int major = ko_host::app_major_version();
+    return major == 0 || (major >= 7) == (k_generation == 7);
+}
+
+// Says once, in REAPER's message box, which file fits this REAPER.
+void tell_wrong_generation() {
+    static bool told = false;
+    if (told) return;
+    told = true;
+    const char* text = k_generation == 7
+                           ? "This file of KORVANE_ORCHID is for REAPER 7 (Lua 5.4), and this REAPER is older.\n"
+                             "Install libreaper_KORVANE_ORCHID_for_6.x in UserPlugins as reaper_KORVANE_ORCHID, "
+                             "then restart REAPER. Its Lua module was not opened."
+                           : "This file of KORVANE_ORCHID is for REAPER 6 (Lua 5.3), and this REAPER is 7 or later.\n"
+                             "Install libreaper_KORVANE_ORCHID_for_7.x in UserPlugins as reaper_KORVANE_ORCHID, "
+                             "then restart REAPER. Its Lua module was not opened.";
+    try {
+        ShowMessageBox(text, "KORVANE_ORCHID", 0);
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
 }  // namespace KO_ORCHID
 
 // The module's entry. Outside REAPER, where there is no `reaper` table, the
-// module table itself is the result.
+// module table itself is the result. In a REAPER of the other generation,
+// whose Lua this build cannot work with, the state is not touched at all.
 extern "C" KO_EXPORT int luaopen_reaper_KORVANE_ORCHID(lua_State* L) {
+    if (!KO_ORCHID::generation_fits()) {
+        KO_ORCHID::tell_wrong_generation();
+        return 0;
+    }
     lua_newtable(L);
     KO_ORCHID::set_functions(L);
     lua_pushvalue(L, -1);

@@ -61,7 +61,8 @@ local before = sim.update_count()
 reaper.KO_SelectMediaItems({}, true)
 t.eq(sim.update_count(), before + 1, "an empty list still redraws")
 reaper.KO_SelectMediaItems(a, true)
-same(reaper.KO_GetSelectedMediaItemList(), {}, "a non-table is an empty list")
+t.code(21, "a non-table is no list")
+same(reaper.KO_GetSelectedMediaItemList(), {}, "a non-table selects nothing")
 local mixed = { a }
 mixed.name = b
 reaper.KO_SelectMediaItems(mixed, true)
@@ -90,7 +91,7 @@ t.eq(reaper.GetMediaItemInfo_Value(list[2], "D_POSITION"), 1.5, "1.5 s")
 
 -- A missing path in the middle: skipped, 42, the third the interval after
 -- the first; a directory is skipped too; a file the host cannot read leaves a
--- hole.
+-- hole and 42, and the next file goes where it would have gone.
 t.fresh(1)
 track = reaper.GetTrack(0, 0)
 list = reaper.KO_InsertMediaItems(track, { t.file("three"), sim.tmpdir .. "/missing.wav", t.file("short") }, 0, 1, 0)
@@ -106,9 +107,9 @@ f:write("not audio")
 f:close()
 local count = reaper.CountMediaItems(0)
 list = reaper.KO_InsertMediaItems(track, { junk, t.file("mono") }, 20, 1, 0)
-t.code(0, "every path a file")
+t.code(42, "a file the host did not insert")
 t.eq(list[1], nil, "a hole where the host inserted nothing")
-t.eq(reaper.GetMediaItemInfo_Value(list[2], "D_POSITION"), 1, "then from 0 plus the interval")
+t.eq(reaper.GetMediaItemInfo_Value(list[2], "D_POSITION"), 20, "the next file in its place")
 t.eq(reaper.CountMediaItems(0), count + 1, "one item more")
 spoil()
 same(reaper.KO_InsertMediaItems(track, {}, 0, 1, 0), {}, "an empty path list")
