@@ -1,7 +1,9 @@
-// Reading the JSON lists that Python scripts pass in.
+// Reading the JSON lists that Python scripts pass in. Text that is not
+// strict JSON (RFC 8259: no comments, no NaN, no trailing comma, valid
+// UTF-8), or that is not a JSON array, is no list: the readers answer false
+// and read nothing. None of them throws on such text.
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -9,24 +11,17 @@
 
 namespace json_utility {
 
-// The elements of a JSON array that are of the wanted kind, in order; the
-// empty list for anything that is not an array.
-template <class T>
-std::vector<T> get_array(const nlohmann::json& json);
+// Items: the "MediaItem*" member of each object element, as an address, in
+// order; elements that are not objects and members with other names are
+// passed over. A "MediaItem*" member that is not a number makes the list
+// invalid. The addresses are not checked here.
+bool read_item_list(const char* text, std::vector<MediaItem*>& out);
 
-// Items: the "MediaItem*" member of each object element, as an address. A
-// member that is not a number throws nlohmann::json::type_error; elements
-// that are not objects and members with other names are passed over. The
-// addresses are not checked here.
-template <>
-std::vector<MediaItem*> get_array<MediaItem*>(const nlohmann::json& json);
-
-// Texts: each element that is a JSON string; other elements are passed over.
-template <>
-std::vector<std::string> get_array<std::string>(const nlohmann::json& json);
-
-// Strict parsing: a syntax error throws, comments are refused. Null text is
-// not JSON.
-nlohmann::json parse(const char* text);
+// Paths: one entry per element, in order: the text of a string, and the
+// empty path (which names no file) for any other element. Paths are bytes:
+// an escape \udc80 to \udcff that does not follow a high surrogate stands
+// for the byte 80 to FF that is not UTF-8 (Python's convention for such
+// bytes in file names); any other lone surrogate makes the list invalid.
+bool read_path_list(const char* text, std::vector<std::string>& out);
 
 }  // namespace json_utility

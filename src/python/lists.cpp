@@ -4,12 +4,14 @@
 #include <utility>
 #include <vector>
 
+#include "api/error.h"
 #include "api/media_item.h"
 #include "host/reaper_api.h"
 #include "python/json_utility.h"
 #include "python/python_api.h"
 #include "python/python_utility.h"
 #include "python/version.h"
+#include "support/bridge.h"
 #include "support/utility.h"
 
 namespace python_api {
@@ -27,6 +29,7 @@ void write_items(char* buffer, int size, List list) noexcept {
         ko_utility::strcpy(buffer, size, python_utility::array_to_typeJson(listed));
         return;
     } catch (...) {
+        Bridge_IF::set_errorCode(ko_error::UNEXPECTED_ERROR);
     }
     try {
         ko_utility::strcpy(buffer, size, "[]");
@@ -55,7 +58,11 @@ void py_GetSelectedTrackMediaItemList(ReaProject* projID, int selectedTrackID, c
 
 void py_SelectMediaItems(const char* itemList, bool isSelected) noexcept {
     try {
-        items list = json_utility::get_array<MediaItem*>(json_utility::parse(itemList));
+        items list;
+        if (!json_utility::read_item_list(itemList, list)) {
+            Bridge_IF::set_errorCode(ko_error::INVALID_LIST);
+            return;
+        }
         // An address from a script may name an item deleted since, or none at
         // all: only live items reach the host.
         items live;
@@ -65,13 +72,18 @@ void py_SelectMediaItems(const char* itemList, bool isSelected) noexcept {
         }
         ko_api::mediaItem::SelectMediaItems(std::move(live), isSelected);
     } catch (...) {
+        Bridge_IF::set_errorCode(ko_error::UNEXPECTED_ERROR);
     }
 }
 
 void py_InsertMediaItems(MediaTrack* track, const char* sourcePathList, double startPos, double interval,
                          int timeUnitType, char* buffer, int size) noexcept {
     write_items(buffer, size, [&] {
-        std::vector<std::string> paths = json_utility::get_array<std::string>(json_utility::parse(sourcePathList));
+        std::vector<std::string> paths;
+        if (!json_utility::read_path_list(sourcePathList, paths)) {
+            Bridge_IF::set_errorCode(ko_error::INVALID_LIST);
+            return items();
+        }
         return ko_api::mediaItem::InsertMediaItems(track, std::move(paths), startPos, interval, timeUnitType);
     });
 }

@@ -32,9 +32,13 @@ KO_EXPORT void py_GetTrackMediaItemList(ReaProject* projID, int trackID, char* b
 KO_EXPORT void py_GetSelectedTrackMediaItemList(ReaProject* projID, int selectedTrackID, char* buffer,
                                                 int size) noexcept;
 // Selects the live items of the list; dead addresses are passed over. Text
-// that is not JSON, or a "MediaItem*" member that is not a number, selects
-// nothing.
+// that is not a JSON array, or a "MediaItem*" member that is not a number,
+// selects nothing and leaves INVALID_LIST.
 KO_EXPORT void py_SelectMediaItems(const char* itemList, bool isSelected) noexcept;
+// Inserts the paths of a JSON array of strings (see json_utility.h for the
+// bytes of names that are not UTF-8); text that is not such an array inserts
+// nothing and leaves INVALID_LIST. The answer holds at most one entry per
+// element, so 3 + 36 * n bytes hold it.
 KO_EXPORT void py_InsertMediaItems(MediaTrack* track, const char* sourcePathList, double startPos, double interval,
                                    int timeUnitType, char* buffer, int size) noexcept;
 // The library's version text.

@@ -121,26 +121,33 @@ class Lists(unittest.TestCase):
     def test_selection(self):
         a, b, c = self.items
         live = [{"MediaItem*": a}, {"MediaItem*": c}]
+        none = [False] * 3
         cases = (
-            ("live items", live, [True, False, True]),
+            ("live items", live, [True, False, True], 0),
             ("other elements skipped", [{"Item": b}, 5, "x", None, [b], {"MediaItem*": a, "z": 1}],
-             [True, False, False]),
-            ("a string member cancels all", live + [{"MediaItem*": str(b)}], [False] * 3),
-            ("a null member cancels all", [{"MediaItem*": a}, {"MediaItem*": None}], [False] * 3),
-            ("an object, not an array", {"MediaItem*": a}, [False] * 3),
-            ("not JSON", b'[{"MediaItem*":%d},' % a, [False] * 3),
-            ("comments refused", b'[{"MediaItem*":%d}] // all' % a, [False] * 3),
-            ("no text", None, [False] * 3),
+             [True, False, False], 0),
+            ("a string member cancels all", live + [{"MediaItem*": str(b)}], none, 21),
+            ("a null member cancels all", [{"MediaItem*": a}, {"MediaItem*": None}], none, 21),
+            ("an object, not an array", {"MediaItem*": a}, none, 21),
+            ("not JSON", b'[{"MediaItem*":%d},' % a, none, 21),
+            ("a trailing comma", b'[{"MediaItem*":%d},]' % a, none, 21),
+            ("comments refused", b'[{"MediaItem*":%d}] // all' % a, none, 21),
+            ("invalid UTF-8", b'[{"MediaItem*":%d, "\xff":1}]' % a, none, 21),
+            ("a lone surrogate", b'[{"MediaItem*":%d, "\\udc80":1}]' % a, none, 21),
+            ("NaN", b'[{"MediaItem*":NaN}]', none, 21),
+            ("empty text", b"", none, 21),
+            ("no text", None, none, 21),
             ("above 2^63, and beyond", [{"MediaItem*": 2**63 + 8}, {"MediaItem*": 2**64 - 8},
                                          {"MediaItem*": 2**64 + 8}, {"MediaItem*": -8}, {"MediaItem*": -1.5},
                                          {"MediaItem*": 1e300}, {"MediaItem*": 0}, {"MediaItem*": b}],
-             [False, True, False]),
-            ("a fractional address", [{"MediaItem*": c + 0.0}], [False, False, True]),
+             [False, True, False], 0),
+            ("a fractional address", [{"MediaItem*": c + 0.0}], [False, False, True], 0),
         )
-        for label, text, expected in cases:
+        for label, text, expected, code in cases:
             for item in self.items:
                 SetItemSelected(item, False)
             self.assertEqual(self.select(text), expected, label)
+            self.assertEqual(self.code(), code, label)
         self.assertEqual(self.select(live, False), [False] * 3)
 
     def test_dead_items_are_skipped(self):
@@ -164,10 +171,24 @@ class Lists(unittest.TestCase):
         text, added = insert([wav, 42, other_s, {"p": wav}])
         self.assertEqual(added, 2)
         self.assertEqual(len(json.loads(text)), 2)
-        self.assertEqual(self.code(), 0)
+        self.assertEqual(self.code(), 42, "members that are not text are skipped paths")
         for label, paths in (("an object", {"a": wav}), ("not JSON", b'["%s"' % self.wav), ("no text", None),
-                             ("nothing", [])):
+                             ("a text", wav), ("a trailing comma", b'["%s",]' % self.wav),
+                             ("invalid UTF-8", b'["\xff.wav"]'), ("a lone high surrogate", b'["\\ud800.wav"]'),
+                             ("a lone low surrogate that is no byte", b'["\\udc7f.wav"]'), ("NaN", b"[NaN]"),
+                             ("empty text", b"")):
             self.assertEqual(insert(paths), (b"[]", 0), label)
+            self.assertEqual(self.code(), 21, label)
+        self.assertEqual(insert([]), (b"[]", 0))
+        self.assertEqual(self.code(), 0, "an empty list")
+        # a name whose bytes are not UTF-8 travels as Python writes it: each
+        # such byte as an escaped lone surrogate \udcXX
+        raw = os.path.join(os.fsencode(self.home), b"caf\xe9 \xff.wav")
+        self.assertTrue(SIM.sim_write_tone(raw, b"wav", 8000, 1, 0.25, 220.0, 0.5))
+        escaped = json.dumps([raw.decode("utf-8", "surrogateescape")]).encode()
+        self.assertIn(b"\\udcff", escaped)
+        self.assertEqual(insert(escaped)[1], 1)
+        self.assertEqual(self.code(), 0)
         self.assertEqual(insert([wav, "/no/such/file.wav"])[1], 1)
         self.assertEqual(self.code(), 42)
         for size, expected in ((4, b'[{"'), (1, b""), (0, b"####")):
