@@ -1,6 +1,9 @@
 #include "object/ko_List.h"
 
 #include <stdexcept>
+#include <utility>
+
+#include "object/retired.h"
 
 namespace ko_object {
 
@@ -48,6 +51,9 @@ bool ko_List::release_koList(std::uint64_t handle) noexcept {
             if (record != nullptr) record->release_inpool();
         }
         koList_pool.erase(handle);
+        array->clear();
+        array->shrink_to_fit();
+        retire(std::move(array));
         return true;
     } catch (...) {
         return false;

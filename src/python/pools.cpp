@@ -270,16 +270,19 @@ int py_get_obj_size(handle_t handle) noexcept {
 
 void py_release_obj(handle_t handle) noexcept {
     guarded([&] {
-        if (python_utility::pyvar_array_list.erase(handle) != 0) return;
-        if (python_utility::pyvar_map_list.erase(handle) != 0) return;
+        if (python_utility::release_container(python_utility::pyvar_array_list, handle)) return;
+        if (python_utility::release_container(python_utility::pyvar_map_list, handle)) return;
         if (python_utility::find_kolist(handle) != nullptr) {
             // The records of a peak list stay in memory until the array has
-            // taken each out of its pool.
+            // taken each out of its pool; then their block is retired.
             python_utility::peak_array keep;
             const auto peaks = python_utility::peak_array_list.find(handle);
-            if (peaks != python_utility::peak_array_list.end()) keep = peaks->second;
+            if (peaks != python_utility::peak_array_list.end()) {
+                keep = std::move(peaks->second);
+                python_utility::peak_array_list.erase(peaks);
+            }
             const bool released = ko_List::release_koList(handle);
-            python_utility::forget_released_peaks();
+            python_utility::retire_peaks(std::move(keep.peaks));
             if (released) return;
         }
         // Only a pooled record is taken out; the erase may destroy it.
@@ -296,9 +299,10 @@ void py_release_obj2(handle_t handle) noexcept {
             void* const* pointer = std::get_if<void*>(&value);
             if (pointer == nullptr) continue;
             const auto inner = reinterpret_cast<handle_t>(*pointer);
-            if (inner != handle) python_utility::pyvar_array_list.erase(inner);  // itself: once, below
+            // itself: once, below
+            if (inner != handle) python_utility::release_container(python_utility::pyvar_array_list, inner);
         }
-        python_utility::pyvar_array_list.erase(handle);
+        python_utility::release_container(python_utility::pyvar_array_list, handle);
     });
 }
 

@@ -65,6 +65,14 @@ void refresh_peak(const ko_List* record) noexcept {
     }
 }
 
+void retire_peaks(std::shared_ptr<std::vector<ko_Peak>> peaks) noexcept {
+    if (peaks == nullptr || peaks.use_count() != 1) return;  // still listed elsewhere: not released
+    const void* block = peaks->data();
+    const std::size_t bytes = peaks->capacity() * sizeof(ko_Peak);
+    peaks->clear();  // the records go, their block stays
+    ko_object::retire(std::move(peaks), block, bytes);
+}
+
 void forget_released_peaks() noexcept {
     for (auto at = peak_array_list.begin(); at != peak_array_list.end();) {
         at = at->second.list.expired() ? peak_array_list.erase(at) : std::next(at);

@@ -15,6 +15,7 @@
 #include "host/reaper_types.h"
 #include "object/ko_List.h"
 #include "object/ko_Peak.h"
+#include "object/retired.h"
 
 namespace python_utility {
 
@@ -27,6 +28,23 @@ using pyvar_map = std::map<std::string, pyvar>;
 // Arrays and maps of values, each under its own address.
 extern std::map<handle_t, std::shared_ptr<pyvar_array>> pyvar_array_list;
 extern std::map<handle_t, std::shared_ptr<pyvar_map>> pyvar_map_list;
+
+// Takes a container out of its pool, frees what it holds and retires its
+// shell, so that its handle names no later container; false when the pool
+// has no such handle.
+template <class Pool>
+bool release_container(Pool& pool, handle_t handle) {
+    const auto found = pool.find(handle);
+    if (found == pool.end()) return false;
+    auto shell = std::move(found->second);
+    pool.erase(found);
+    if (shell != nullptr) {
+        using container = typename Pool::mapped_type::element_type;
+        container().swap(*shell);
+        ko_object::retire(std::move(shell));
+    }
+    return true;
+}
 
 // A pooled container by handle, or null.
 pyvar_array* find_array(handle_t handle) noexcept;
@@ -60,6 +78,9 @@ const peak_array* find_peaks(handle_t handle) noexcept;
 // Takes a record's three values again into the triples of the list that
 // holds it, if any.
 void refresh_peak(const ko_object::ko_List* record) noexcept;
+// Frees the records of a released peak list and retires their block, so
+// that their handles name no later record.
+void retire_peaks(std::shared_ptr<std::vector<ko_object::ko_Peak>> peaks) noexcept;
 // Lets go of the peaks of arrays that are no longer in the record-array
 // pool.
 void forget_released_peaks() noexcept;
