@@ -17,11 +17,14 @@ What it offers:
   back as results (the result, if any, then the out-values; one value alone
   is returned as it is, several as a tuple). Items, tracks and projects may
   be given as integers or as REAPER's "(MediaItem*)0x..." texts; handles
-  come back as integers (None for none).
+  come back as integers (None for none). An integer that a C int cannot hold
+  (or a handle outside 0 .. 2**64-1) raises OverflowError before anything is
+  called.
 - the functions that take or give lists, which REAPER's own calls cannot
   carry: get_media_item_list, get_selected_media_item_list,
   get_track_media_item_list, get_selected_track_media_item_list,
-  select_media_items, insert_media_items; peaks(item) for an item's peak
+  select_media_items, insert_media_items (paths as str, bytes or path
+  objects, names that are not UTF-8 included); peaks(item) for an item's peak
   envelope as a list of Peak(time, max_peak, min_peak).
 - Array and Map: containers kept by the library, released when the `with`
   block ends (or by release()).
@@ -36,6 +39,8 @@ import collections
 import ctypes
 import inspect
 import json
+import operator
+import os
 import re
 import sys
 
@@ -52,6 +57,24 @@ __all__ = [
 _POINTER_TEXT = re.compile(r"^\s*\(([^()]*)\)\s*0[xX]([0-9a-fA-F]+)\s*$")
 _TEXT_ROOM = 4096
 
+# What a C int holds, and what an address can be.
+_INT_MIN, _INT_MAX = -2**31, 2**31 - 1
+_ADDRESS_MAX = 2**64 - 1
+
+
+def _c_int(value, what="an int parameter"):
+    """An integer bound for a C int, checked: ctypes and REAPER's calls would
+    silently keep only its low 32 bits. Booleans and non-integers pass as they are."""
+    if isinstance(value, bool):
+        return value
+    try:
+        number = operator.index(value)
+    except TypeError:
+        return value
+    if not _INT_MIN <= number <= _INT_MAX:
+        raise OverflowError("%s: %d is outside a C int (%d .. %d)" % (what, number, _INT_MIN, _INT_MAX))
+    return number
+
 
 def _address(value):
     """An item, track or project as a number: an int, REAPER's pointer text, or None."""
@@ -60,12 +83,14 @@ def _address(value):
     if isinstance(value, bool):
         raise TypeError("a handle is expected, not %r" % (value,))
     if isinstance(value, int):
-        return value
-    if isinstance(value, str):
-        match = _POINTER_TEXT.match(value)
-        if match:
-            return int(match.group(2), 16)
-    raise TypeError("a handle (an integer or \"(MediaItem*)0x...\") is expected, not %r" % (value,))
+        address = value
+    elif isinstance(value, str) and _POINTER_TEXT.match(value):
+        address = int(_POINTER_TEXT.match(value).group(2), 16)
+    else:
+        raise TypeError("a handle (an integer or \"(MediaItem*)0x...\") is expected, not %r" % (value,))
+    if not 0 <= address <= _ADDRESS_MAX:
+        raise OverflowError("a handle is an address from 0 to 2**64-1, not %d" % address)
+    return address
 
 
 def _pointer_in(type_name, value):
@@ -104,6 +129,8 @@ def _call(name, return_type, types, names, *inputs):
             outputs.append((len(args) - 1, t))
         elif t.endswith("*") and t not in ("const char*", "char*"):
             args.append(_pointer_in(t, next(given)))
+        elif t == "int":
+            args.append(_c_int(next(given), "%s, %s" % (name, n)))
         else:
             args.append(next(given))
     answer = _rpr(name)(*args)
@@ -191,15 +218,31 @@ def _items_from_json(text):
     return [entry.get("MediaItem*") or None for entry in json.loads(text)]
 
 
+def _item_list_room(count):
+    """The bytes item-list JSON of count items may take, with its NUL: each
+    entry {"MediaItem*":<at most 20 digits>} and its comma in 36, plus [ ] NUL."""
+    return 3 + 36 * count
+
+
 def _listed(call):
-    """Runs call(buffer, size) until the list fits its buffer."""
+    """Runs call(buffer, size), a list that changes nothing, until the whole
+    list fits its buffer. The library cuts a text that does not fit to size - 1
+    bytes; a text of that length is the whole list only if it parses (no cut
+    part of an array is valid JSON), else the call is made again with more room."""
     size = 1 << 16
     while True:
         buffer = ctypes.create_string_buffer(size)
         call(buffer, size)
-        if len(buffer.value) < size - 1:
-            return _items_from_json(buffer.value.decode())
-        size *= 4
+        text = buffer.value.decode()
+        if len(text) < size - 1:
+            return _items_from_json(text)
+        try:  # the text fills the buffer: the whole list, or a cut one
+            return _items_from_json(text)
+        except ValueError:
+            pass
+        if size == _INT_MAX:
+            raise OverflowError("the list is longer than a C int can count")
+        size = min(size * 4, _INT_MAX)
 
 
 def get_media_item_list(project=0):
@@ -215,12 +258,14 @@ def get_selected_media_item_list(project=0):
 
 def get_track_media_item_list(project, track_index):
     p = _address(project)
-    return _listed(lambda b, n: library().py_GetTrackMediaItemList(p, track_index, b, n))
+    index = _c_int(track_index, "track_index")
+    return _listed(lambda b, n: library().py_GetTrackMediaItemList(p, index, b, n))
 
 
 def get_selected_track_media_item_list(project, selected_track_index):
     p = _address(project)
-    return _listed(lambda b, n: library().py_GetSelectedTrackMediaItemList(p, selected_track_index, b, n))
+    index = _c_int(selected_track_index, "selected_track_index")
+    return _listed(lambda b, n: library().py_GetSelectedTrackMediaItemList(p, index, b, n))
 
 
 def select_media_items(items, selected=True):
@@ -229,15 +274,35 @@ def select_media_items(items, selected=True):
     library().py_SelectMediaItems(text.encode(), bool(selected))
 
 
+def _path_text(path):
+    """A path (str, bytes or os.PathLike) as the library takes it: its bytes
+    read as UTF-8, a byte that is not UTF-8 kept as Python's escape \\udcXX
+    (json.dumps writes it so, and the library turns it back into that byte)."""
+    return os.fsencode(path).decode("utf-8", "surrogateescape")
+
+
 def insert_media_items(track, paths, start=0.0, interval=0.0, frames=False):
     """Inserts the files on the track one after another, each interval after
     the end of the previous item, from start (seconds, or frames when frames
-    is true). One entry per file tried, None where nothing was inserted;
-    paths that are not files are skipped (last_error() 42)."""
-    text = json.dumps([str(path) for path in paths]).encode()
+    is true). paths: str, bytes or os.PathLike, names that are not UTF-8
+    included. One entry per file tried, None where the host inserted nothing;
+    paths that are not files are skipped. last_error() is 42 when any path
+    gave no item; the items inserted are returned even when the call stops
+    part-way."""
+    if isinstance(paths, (str, bytes, os.PathLike)):
+        raise TypeError("insert_media_items takes a list of paths, not a single path: %r" % (paths,))
     t = _address(track)
-    unit = 1 if frames else 0
-    return _listed(lambda b, n: library().py_InsertMediaItems(t, text, float(start), float(interval), unit, b, n))
+    names = [_path_text(path) for path in paths]
+    text = json.dumps(names).encode("ascii")
+    start, interval = float(start), float(interval)
+    # The call inserts, so it is made once, with room for an item per path
+    # (at most one comes back for each).
+    size = _item_list_room(len(names))
+    if size > _INT_MAX:
+        raise OverflowError("%d paths are more than one insertion can answer" % len(names))
+    buffer = ctypes.create_string_buffer(size)
+    library().py_InsertMediaItems(t, text, start, interval, 1 if frames else 0, buffer, size)
+    return _items_from_json(buffer.value.decode())
 
 
 Peak = collections.namedtuple("Peak", "time max_peak min_peak")
@@ -283,11 +348,20 @@ class _Pooled:
 
 
 def _stored(value, what):
-    """The suffix of the pool functions for a value, and the value as they take it."""
+    """The suffix of the pool functions for a value, and the value as they take
+    it; an int must fit a C int."""
     for kind, python_type in (("bool", bool), ("int", int), ("double", float), ("string", str)):
         if isinstance(value, python_type):
-            return kind, value.encode() if python_type is str else value
+            if python_type is str:
+                return kind, value.encode()
+            return kind, _c_int(value, what) if python_type is int else value
     raise TypeError("%s holds int, float, bool or str, not %r" % (what, value))
+
+
+def _key(key):
+    if not isinstance(key, str):
+        raise TypeError("a Map's keys are str, not %r" % (key,))
+    return key.encode()
 
 
 def _text(buffer):
@@ -298,16 +372,20 @@ class Array(_Pooled):
     """An array of values (int, float, bool, str) kept by the library."""
 
     def __init__(self, values=()):
+        # every value checked before the library is asked for anything
+        stored = [_stored(value, "an Array") for value in values]
         super().__init__(lambda lib: lib.py_create_array())
-        for value in values:
-            self.append(value)
+        for kind, value in stored:
+            self._set(kind, value)
 
     def append(self, value):
-        kind, stored = _stored(value, "an Array")
-        getattr(self._lib, "py_set_array_" + kind)(self.handle, stored)
+        self._set(*_stored(value, "an Array"))
+
+    def _set(self, kind, value):
+        getattr(self._lib, "py_set_array_" + kind)(self.handle, value)
 
     def _get(self, kind, index):
-        return getattr(self._lib, "py_get_%s_inarray" % kind)(self.handle, index)
+        return getattr(self._lib, "py_get_%s_inarray" % kind)(self.handle, _c_int(index, "an Array index"))
 
     def int(self, index):
         return self._get("int", index)
@@ -319,6 +397,7 @@ class Array(_Pooled):
         return self._get("bool", index)
 
     def str(self, index):
+        index = _c_int(index, "an Array index")
         buffer = ctypes.create_string_buffer(1024)
         self._lib.py_get_string_inarray(self.handle, index, buffer)
         return _text(buffer)
@@ -328,15 +407,21 @@ class Map(_Pooled):
     """A map from text keys to values kept by the library, in key order."""
 
     def __init__(self, values=None):
+        # every entry checked before the library is asked for anything
+        stored = [(_key(key), _stored(value, "a Map")) for key, value in (values or {}).items()]
         super().__init__(lambda lib: lib.py_create_map())
-        for key, value in (values or {}).items():
-            self[key] = value
+        for key, (kind, value) in stored:
+            self._set(key, kind, value)
 
     def __setitem__(self, key, value):
-        kind, stored = _stored(value, "a Map")
-        getattr(self._lib, "py_set_map_" + kind)(self.handle, key.encode(), stored)
+        key = _key(key)
+        self._set(key, *_stored(value, "a Map"))
+
+    def _set(self, key, kind, value):
+        getattr(self._lib, "py_set_map_" + kind)(self.handle, key, value)
 
     def _get(self, kind, position, key=None):
+        position = _c_int(position, "a Map position")
         return getattr(self._lib, "py_get_%s_inmap" % kind)(self.handle, position,
                                                              key or ctypes.create_string_buffer(1024))
 
@@ -355,6 +440,7 @@ class Map(_Pooled):
         return self._get("bool", position)
 
     def str(self, position):
+        position = _c_int(position, "a Map position")
         key, value = ctypes.create_string_buffer(1024), ctypes.create_string_buffer(1024)
         self._lib.py_get_string_inmap(self.handle, position, key, value)
         return _text(value)

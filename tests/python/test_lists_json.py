@@ -14,6 +14,10 @@ IsItemSelected = host("IsMediaItemSelected", B, P)
 SetTrackSelected = host("SetTrackSelected", None, P, B)
 DeleteItem = host("DeleteTrackMediaItem", B, P, P)
 CountItems = host("CountMediaItems", I, P)
+GetItemValue = host("GetMediaItemInfo_Value", D, P, S)
+GetActiveTake = host("GetActiveTake", P, P)
+GetTakeSource = host("GetMediaItemTake_Source", P, P)
+GetSourceRate = host("GetMediaSourceSampleRate", I, P)
 
 # Name: (result type, argument types).
 EXPORTS = {
@@ -196,6 +200,56 @@ class Lists(unittest.TestCase):
         track = P(0x1234)
         self.assertEqual(insert([wav]), (b"[]", 0))
         self.assertEqual(self.code(), 10)
+
+    def test_insertion_lines_up_with_the_paths(self):
+        """No slot for what is no regular file or no text, a hole for a file the
+        host would not insert (the next file goes where it would have gone)."""
+        notes = os.path.join(self.home, "notes.wav")
+        with open(notes, "wb") as f:
+            f.write(b"not audio at all")
+        wav = self.wav.decode()
+        paths = [wav, "/no/such/file.wav", self.home, notes, 42, None, wav]
+        before = CountItems(None)
+        text = self.text("py_InsertMediaItems", self.tracks[1], json.dumps(paths).encode(), 5.0, 1.0, 0)
+        self.assertEqual(self.code(), 42)
+        answer = [entry["MediaItem*"] for entry in json.loads(text)]
+        self.assertEqual([bool(item) for item in answer], [True, False, True])
+        self.assertEqual(CountItems(None) - before, 2)
+        self.assertEqual([GetItemValue(P(answer[0]), b"D_POSITION"), GetItemValue(P(answer[2]), b"D_POSITION")],
+                         [5.0, 6.5])
+
+    def test_insertion_stopped_part_way_answers_what_it_inserted(self):
+        # in frames, the second file would start past the last frame an int counts
+        before = CountItems(None)
+        text = self.text("py_InsertMediaItems", self.tracks[1], json.dumps([self.wav.decode()] * 2).encode(),
+                         float(2**31 - 1 - 20), 10.0, 1)
+        self.assertEqual(self.code(), 14)
+        answer = [entry["MediaItem*"] for entry in json.loads(text)]
+        self.assertEqual(CountItems(None) - before, 1)
+        self.assertEqual(len(answer), 1)
+        self.assertTrue(answer[0])
+
+    def test_escapes_stand_for_their_bytes(self):
+        """\\udc80..\\udcff give the bytes 80..FF, each the one byte it names; a
+        surrogate pair that ends in \\udc80 stays the character it encodes."""
+        home = os.fsencode(self.home)
+        for name, rate in ((b"\x80\xff.wav", 16000), (b"\xf0\x9f\x92\x80.wav", 22050), (b"\xe9.wav", 32000)):
+            self.assertTrue(SIM.sim_write_tone(os.path.join(home, name), b"wav", rate, 1, 0.25, 440.0, 0.5))
+        cases = (
+            ("both ends of the escapes", b"\\udc80\\udcff.wav", 16000),
+            ("a surrogate pair", b"\\ud83d\\udc80.wav", 22050),
+            ("one byte", b"\\udce9.wav", 32000),
+            ("a byte off: no file", b"\\udce8.wav", None),
+            ("the character, not the byte: no file", b"\\u00e9.wav", None),
+        )
+        for label, escaped, rate in cases:
+            before = CountItems(None)
+            text = self.text("py_InsertMediaItems", self.tracks[1], b'["%s/%s"]' % (home, escaped), 0.0, 0.0, 0)
+            answer = [entry["MediaItem*"] for entry in json.loads(text)]
+            self.assertEqual(CountItems(None) - before, 0 if rate is None else 1, label)
+            self.assertEqual(self.code(), 42 if rate is None else 0, label)
+            if rate is not None:
+                self.assertEqual(GetSourceRate(GetTakeSource(GetActiveTake(P(answer[0])))), rate, label)
 
 
 if __name__ == "__main__":
