@@ -45,14 +45,25 @@ if not track then
   track = reaper.GetTrack(0, reaper.CountTracks(0) - 1)
 end
 local items = reaper.KO_InsertMediaItems(track, paths, start, interval, 0)
+local code = reaper.KO_GetErrorCode() -- 42: some file gave no item
 reaper.PreventUIRefresh(-1)
 reaper.UpdateArrange()
 reaper.Undo_EndBlock("Lay out " .. folder, -1)
 
-for n, path in ipairs(paths) do
-  local item = items[n] -- a hole where nothing was inserted
-  local at = item and string.format("at %.2f s", reaper.KO_GetMediaItemStartTimeSeconds(item)) or "not inserted"
-  reaper.ShowConsoleMsg(path:match("[^/]*$") .. " " .. at .. "\n")
+-- The answer is not one entry per path: a path that names no file has no
+-- entry, and a file REAPER did not insert leaves a hole. So each item tells
+-- its own name.
+local inserted = 0
+for n = 1, #paths do
+  local item = items[n]
+  if item then
+    inserted = inserted + 1
+    reaper.ShowConsoleMsg(string.format("%s at %.2f s\n", reaper.KO_GetMediaItemName(item),
+      reaper.KO_GetMediaItemStartTimeSeconds(item)))
+  end
+end
+if inserted < #paths then
+  reaper.ShowConsoleMsg(string.format("%d of %d files not inserted (code %d)\n", #paths - inserted, #paths, code))
 end
 
 if sim then -- three files in name order, each interval after the end of the one before

@@ -39,13 +39,20 @@ if answer[0]:
     else:
         track = RPR_GetSelectedTrack(0, 0)
     items = ko.insert_media_items(track, paths, start, interval)
+    code = ko.last_error()  # 42: some file gave no item
     RPR_PreventUIRefresh(-1)
     RPR_UpdateArrange()
     RPR_Undo_EndBlock("Lay out " + folder, -1)
 
-    for path, item in zip(paths, items):  # None where nothing was inserted
-        where = "at %.2f s" % ko.GetMediaItemStartTimeSeconds(item) if item else "not inserted"
-        RPR_ShowConsoleMsg("%s %s\n" % (os.path.basename(path), where))
+
+    # The answer is not one entry per path: a path that names no file has no
+    # entry, and a file REAPER did not insert leaves None. So each item tells
+    # its own name.
+    inserted = [item for item in items if item]
+    for item in inserted:
+        RPR_ShowConsoleMsg("%s at %.2f s\n" % (ko.GetMediaItemName(item), ko.GetMediaItemStartTimeSeconds(item)))
+    if len(inserted) < len(paths):
+        RPR_ShowConsoleMsg("%d of %d files not inserted (code %d)\n" % (len(paths) - len(inserted), len(paths), code))
 
     if sim:  # three files in name order, each interval after the end of the one before
         assert len(paths) == 3 and len(items) == 3, (paths, items)

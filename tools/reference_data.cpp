@@ -28,7 +28,10 @@ const std::vector<code_text>& error_codes() {
         {ko_error::PEAKS_NOT_AVAILABLE, "no peaks available"},
         {ko_error::INVALID_SELECTOR, "a selector other than 0 (all) or 1 (selected)"},
         {ko_error::PROJECT_NOT_FOUND, "project not found (a pointer to a closed project tab)"},
-        {ko_error::FILE_SKIPPED, "a file was skipped in a bulk insertion"},
+        {ko_error::INVALID_LIST,
+         "invalid list: list text that is not valid JSON, or a list argument that is not a list"},
+        {ko_error::PEAK_LIST_TOO_LONG, "peak list too long: the item is longer than one hour"},
+        {ko_error::FILE_SKIPPED, "a file gave no item in a bulk insertion"},
     };
     return all;
 }
@@ -108,20 +111,26 @@ const std::vector<module_text>& module_texts() {
          "items = ko.get_selected_track_media_item_list(projID, selectedTrackID)"},
         {"KO_SelectMediaItems",
          "Selects or unselects the items of a list; handles that are no longer items are passed over.",
-         {{"itemList", "MediaItem[]", "the items"}, {"isSelected", "boolean", "true selects, false unselects"}},
+         {{"itemList", "MediaItem[]", "the items (a table; anything else selects nothing and leaves 21)"},
+          {"isSelected", "boolean", "only the boolean true selects; anything else, 1 included, unselects"}},
          {},
-         {UNEXPECTED_ERROR},
+         {INVALID_LIST, UNEXPECTED_ERROR},
          "ko.select_media_items(itemList, isSelected)"},
         {"KO_InsertMediaItems",
-         "Inserts files on a track one after another, each interval after the end of the previous item; paths "
-         "that are not files are skipped.",
+         "Inserts files on a track one after another, each interval after the end of the previous item. A path "
+         "that names no regular file gets no entry in the answer; a file REAPER does not insert leaves a hole, and "
+         "the next file goes where it would have gone; either leaves 42. A position that leaves the range of "
+         "places stops the insertion there with 14. What was inserted stays inserted and is answered, whatever "
+         "the code.",
          {{"track", "MediaTrack", "the track (a handle)"},
-          {"sourcePathList", "string[]", "paths of the media files"},
+          {"sourcePathList", "string[]",
+           "paths of the media files (a table; anything else inserts nothing and leaves 21)"},
           {"startPos", "number", "where the first file goes: seconds, or frames when timeUnitType is 1"},
           {"interval", "number", "gap after the end of each item: seconds, or frames when timeUnitType is 1"},
           {"timeUnitType", "integer", "1: positions in frames at the project's frame rate; other values: seconds"}},
-         {{"items", "(MediaItem|nil)[]", "one entry per file inserted, a hole where REAPER inserted nothing"}},
-         {TRACK_NOT_FOUND, NEGATIVE_POSITION, SET_VALUE_FAILED, FILE_SKIPPED, UNEXPECTED_ERROR},
+         {{"items", "(MediaItem|nil)[]",
+           "an entry per path that names a file: the item, or a hole where REAPER inserted nothing"}},
+         {TRACK_NOT_FOUND, NEGATIVE_POSITION, SET_VALUE_FAILED, INVALID_LIST, FILE_SKIPPED, UNEXPECTED_ERROR},
          "items = ko.insert_media_items(track, sourcePathList, startPos, interval, timeUnitType == 1)"},
         {"KO_GetMediaItemPeakList",
          "The item's peak envelope, one point per millisecond.",
@@ -129,7 +138,7 @@ const std::vector<module_text>& module_texts() {
          {{"peaks", "KO_Peak[]",
            "{Time=, MaxPeak=, MinPeak=} per point: seconds from the item's start, levels in dB, never below -80 "
            "(an empty table after a failure)"}},
-         {ITEM_NOT_FOUND, TAKE_NOT_FOUND, PEAKS_NOT_AVAILABLE},
+         {ITEM_NOT_FOUND, TAKE_NOT_FOUND, PEAKS_NOT_AVAILABLE, PEAK_LIST_TOO_LONG, UNEXPECTED_ERROR},
          "peaks = ko.peaks(item)"},
         {"KO_GetErrorCode",
          "The code the last KO_ call left: 0 after a success, and always 0 without the companion extension.",
@@ -156,8 +165,9 @@ const std::vector<python_text>& python_texts() {
          "Selects (or unselects) the live items of a list; others are passed over."},
         {"insert_media_items", "items = ko.insert_media_items(track, paths, start=0.0, interval=0.0, frames=False)",
          "Inserts the files on the track one after another, each interval after the end of the previous item, from "
-         "start (seconds, or frames when frames is true). One entry per file tried, None where nothing was "
-         "inserted; paths that are not files are skipped (last_error() 42)."},
+         "start (seconds, or frames when frames is true). Paths may be str, bytes or path objects. An entry per "
+         "path that names a file: the item, or None where REAPER inserted nothing; a path that names no file gets "
+         "no entry. Either leaves last_error() 42."},
         {"peaks", "points = ko.peaks(item)",
          "The item's peak envelope: one Peak(time, max_peak, min_peak) per millisecond, levels in dB (never below "
          "-80); an empty list on failure."},

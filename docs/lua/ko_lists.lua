@@ -65,37 +65,37 @@ function KO_ORCHID.KO_GetSelectedTrackMediaItemList(projID, selectedTrackID) end
 
 ---Switch mediaitem selected true: selected / false: unselected
 ---
----Selects or unselects the items of a list; handles that are no longer items are passed over. Error codes: 1 unexpected error.
----@param itemList MediaItem[] the items
----@param isSelected boolean true selects, false unselects
+---Selects or unselects the items of a list; handles that are no longer items are passed over. Error codes: 1 unexpected error; 21 invalid list: list text that is not valid JSON, or a list argument that is not a list.
+---@param itemList MediaItem[] the items (a table; anything else selects nothing and leaves 21)
+---@param isSelected boolean only the boolean true selects; anything else, 1 included, unselects
 function reaper.KO_SelectMediaItems(itemList, isSelected) end
 
 ---Switch mediaitem selected true: selected / false: unselected
 ---
----Selects or unselects the items of a list; handles that are no longer items are passed over. Error codes: 1 unexpected error.
----@param itemList MediaItem[] the items
----@param isSelected boolean true selects, false unselects
+---Selects or unselects the items of a list; handles that are no longer items are passed over. Error codes: 1 unexpected error; 21 invalid list: list text that is not valid JSON, or a list argument that is not a list.
+---@param itemList MediaItem[] the items (a table; anything else selects nothing and leaves 21)
+---@param isSelected boolean only the boolean true selects; anything else, 1 included, unselects
 function KO_ORCHID.KO_SelectMediaItems(itemList, isSelected) end
 
 ---Insert audio files as mediaitem in bulk
 ---
----Inserts files on a track one after another, each interval after the end of the previous item; paths that are not files are skipped. Error codes: 1 unexpected error; 10 track not found; 14 REAPER refused the value (or the value is not a finite number); 15 a start before zero (or not a number); 42 a file was skipped in a bulk insertion.
+---Inserts files on a track one after another, each interval after the end of the previous item. A path that names no regular file gets no entry in the answer; a file REAPER does not insert leaves a hole, and the next file goes where it would have gone; either leaves 42. A position that leaves the range of places stops the insertion there with 14. What was inserted stays inserted and is answered, whatever the code. Error codes: 1 unexpected error; 10 track not found; 14 REAPER refused the value (or the value is not a finite number); 15 a start before zero (or not a number); 21 invalid list: list text that is not valid JSON, or a list argument that is not a list; 42 a file gave no item in a bulk insertion.
 ---@param track MediaTrack the track (a handle)
----@param sourcePathList string[] paths of the media files
+---@param sourcePathList string[] paths of the media files (a table; anything else inserts nothing and leaves 21)
 ---@param startPos number where the first file goes: seconds, or frames when timeUnitType is 1
 ---@param interval number gap after the end of each item: seconds, or frames when timeUnitType is 1
 ---@param timeUnitType integer 1: positions in frames at the project's frame rate; other values: seconds
----@return (MediaItem|nil)[] items one entry per file inserted, a hole where REAPER inserted nothing
+---@return (MediaItem|nil)[] items an entry per path that names a file: the item, or a hole where REAPER inserted nothing
 function reaper.KO_InsertMediaItems(track, sourcePathList, startPos, interval, timeUnitType) end
 
 ---Insert audio files as mediaitem in bulk
 ---
----Inserts files on a track one after another, each interval after the end of the previous item; paths that are not files are skipped. Error codes: 1 unexpected error; 10 track not found; 14 REAPER refused the value (or the value is not a finite number); 15 a start before zero (or not a number); 42 a file was skipped in a bulk insertion.
+---Inserts files on a track one after another, each interval after the end of the previous item. A path that names no regular file gets no entry in the answer; a file REAPER does not insert leaves a hole, and the next file goes where it would have gone; either leaves 42. A position that leaves the range of places stops the insertion there with 14. What was inserted stays inserted and is answered, whatever the code. Error codes: 1 unexpected error; 10 track not found; 14 REAPER refused the value (or the value is not a finite number); 15 a start before zero (or not a number); 21 invalid list: list text that is not valid JSON, or a list argument that is not a list; 42 a file gave no item in a bulk insertion.
 ---@param track MediaTrack the track (a handle)
----@param sourcePathList string[] paths of the media files
+---@param sourcePathList string[] paths of the media files (a table; anything else inserts nothing and leaves 21)
 ---@param startPos number where the first file goes: seconds, or frames when timeUnitType is 1
 ---@param interval number gap after the end of each item: seconds, or frames when timeUnitType is 1
 ---@param timeUnitType integer 1: positions in frames at the project's frame rate; other values: seconds
----@return (MediaItem|nil)[] items one entry per file inserted, a hole where REAPER inserted nothing
+---@return (MediaItem|nil)[] items an entry per path that names a file: the item, or a hole where REAPER inserted nothing
 function KO_ORCHID.KO_InsertMediaItems(track, sourcePathList, startPos, interval, timeUnitType) end
 

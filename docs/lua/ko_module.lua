@@ -28,12 +28,12 @@ function reaper.KO_GetErrorCode() end
 ---@return integer code the error code
 function KO_ORCHID.KO_GetErrorCode() end
 
----The item's peak envelope, one point per millisecond. Error codes: 11 item not found; 12 the item has no active take; 18 no peaks available.
+---The item's peak envelope, one point per millisecond. Error codes: 1 unexpected error; 11 item not found; 12 the item has no active take; 18 no peaks available; 22 peak list too long: the item is longer than one hour.
 ---@param item MediaItem the item (a handle)
 ---@return KO_Peak[] peaks {Time=, MaxPeak=, MinPeak=} per point: seconds from the item's start, levels in dB, never below -80 (an empty table after a failure)
 function reaper.KO_GetMediaItemPeakList(item) end
 
----The item's peak envelope, one point per millisecond. Error codes: 11 item not found; 12 the item has no active take; 18 no peaks available.
+---The item's peak envelope, one point per millisecond. Error codes: 1 unexpected error; 11 item not found; 12 the item has no active take; 18 no peaks available; 22 peak list too long: the item is longer than one hour.
 ---@param item MediaItem the item (a handle)
 ---@return KO_Peak[] peaks {Time=, MaxPeak=, MinPeak=} per point: seconds from the item's start, levels in dB, never below -80 (an empty table after a failure)
 function KO_ORCHID.KO_GetMediaItemPeakList(item) end
