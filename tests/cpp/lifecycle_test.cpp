@@ -109,6 +109,27 @@ TEST_P(Lifecycle, HostMissingFunctionsStillLoadsAndNothingCrashes) {
     lib.entry(nullptr);
 }
 
+TEST_P(Lifecycle, ALookUpThatFindsNothingLeavesStandIns) {
+    LoadedCopy lib(GetParam());
+    sim_reset(1);
+    ko_sim_helpers::add_item(ko_sim_helpers::add_track(), 0.0, 1.0);
+    auto load = lib.get<int (*)(void* (*)(const char*))>("REAPERAPI_LoadAPI");
+    auto select =
+        lib.get<MediaItem* (*)(ReaProject*, int, int)>("_ZN6ko_api9mediaItem18GetMediaItemSelectEP10ReaProjectii");
+    auto volume = lib.get<bool (*)(ReaProject*, int, double)>("_ZN6ko_api9mediaItem14SetMediaVolumeEP10ReaProjectid");
+    ASSERT_NE(select, nullptr);
+    ASSERT_NE(volume, nullptr);
+    // bound to the host first, then to a look-up that finds nothing: every
+    // function is a stand-in again, and every call answers neutrally
+    load(&sim_get_func);
+    EXPECT_NE(select(nullptr, 0, 0), nullptr);
+    const int functions = load([](const char*) -> void* { return nullptr; });
+    EXPECT_GT(functions, 40);
+    EXPECT_EQ(load(nullptr), functions);
+    EXPECT_EQ(select(nullptr, 0, 0), nullptr);
+    EXPECT_FALSE(volume(nullptr, 0, -6.0));
+}
+
 TEST_P(Lifecycle, NothingIsRegisteredBeforeTheEntryPoint) {
     LoadedCopy lib(GetParam());
     // Called before REAPER has bound anything, an operation answers neutrally.

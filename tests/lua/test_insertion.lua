@@ -69,8 +69,11 @@ t.code(0, "out item")
 t.eq(reaper.GetMediaItem_Track(item), reaper.GetTrack(0, 2), "on the selected track")
 t.eq(reaper.GetMediaItemInfo_Value(item, "D_POSITION"), 20.0, "at the cursor")
 
--- A path that names no file: nothing inserted, code 11, selections as they were.
-for _, bad in ipairs({ sim.tmpdir .. "/missing.wav", sim.tmpdir, "" }) do
+-- A path that names no regular file: nothing inserted, code 11, selections as
+-- they were. A named pipe is never opened (it would wait for a writer).
+local fifo = sim.tmpdir .. "/pipe.wav"
+assert(os.execute("mkfifo '" .. fifo .. "'"), "mkfifo")
+for _, bad in ipairs({ sim.tmpdir .. "/missing.wav", sim.tmpdir, "", fifo }) do
   setup()
   local count = reaper.CountMediaItems(0)
   t.eq(reaper.KO_InsertMediaTrackIdSecond(0, 1, bad, 0, 1.0), nil, "nothing for " .. bad)
