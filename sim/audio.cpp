@@ -1,7 +1,10 @@
 // Decoding and writing audio files with libsndfile.
 #include "sim/audio.h"
 
+#include <fcntl.h>
 #include <sndfile.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -122,16 +125,47 @@ int Counted::live() {
     return g_live_sources;
 }
 
+namespace {
+
+// Whether path names a regular file, links followed; looking does not open it.
+bool regular_file(const char* path) {
+    struct stat st {};
+    return ::stat(path, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The file at path opened for reading, or -1 when it is not a regular file.
+// Opening never waits: a FIFO opened without O_NONBLOCK waits for a writer,
+// and what the path names may change between a look and the opening, so the
+// descriptor itself is checked.
+int open_regular(const char* path) {
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat st {};
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
 std::shared_ptr<const Audio> load_audio(const char* path) {
-    if (path == nullptr || *path == '\0') return nullptr;
+    if (path == nullptr || *path == '\0' || !regular_file(path)) return nullptr;
     auto& cache = audio_cache();
     auto cached = cache.find(path);
     if (cached != cache.end()) {
         if (auto alive = cached->second.lock()) return alive;
     }
+    const int fd = open_regular(path);
+    if (fd < 0) return nullptr;
     SF_INFO info{};
-    SNDFILE* file = sf_open(path, SFM_READ, &info);
-    if (file == nullptr) return nullptr;
+    SNDFILE* file = sf_open_fd(fd, SFM_READ, &info, SF_FALSE);  // fd stays ours to close
+    if (file == nullptr) {
+        ::close(fd);
+        return nullptr;
+    }
     auto audio = std::make_shared<Audio>();
     audio->path = path;
     audio->type = type_of(info.format);
@@ -144,6 +178,7 @@ std::shared_ptr<const Audio> load_audio(const char* path) {
         audio->samples.resize(static_cast<size_t>(audio->frames) * info.channels);
     }
     sf_close(file);
+    ::close(fd);
     if (audio->rate <= 0 || audio->channels <= 0) return nullptr;
     cache[path] = audio;
     return audio;

@@ -24,7 +24,9 @@ struct Audio {
     std::vector<float> samples;  // interleaved
 };
 
-// The decoded file at path, or null when it cannot be read.
+// The decoded file at path, or null when it cannot be read or is not a
+// regular file once links are followed: a FIFO, a device or a directory is
+// never read, and is opened, if at all, only in a way that cannot wait.
 std::shared_ptr<const Audio> load_audio(const char* path);
 
 // Writes a sine tone. format: "wav", "wav24", "wavf", "flac", "ogg", "mp3".

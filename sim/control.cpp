@@ -17,6 +17,12 @@ void sim_reset(int clear_registry) {
     clear_world(clear_registry != 0);
 }
 
+int sim_set_app_version(const char* text) {
+    if (text == nullptr) return 0;
+    set_app_version(text);
+    return 1;
+}
+
 ReaProject* sim_project_add(void) {
     active();
     return handle<ReaProject>(new_project());
@@ -86,6 +92,16 @@ void sim_refuse_peaks(int on) {
 }
 void sim_null_take_names(int on) {
     world().null_take_names = on != 0;
+}
+
+int sim_force_take_value(MediaItem_Take* take, const char* parmname, double value) {
+    Take* t = take_of(take);
+    const ParamName* param = take_param(parmname);
+    if (t == nullptr || param == nullptr || param->read_only || param->index >= TAKE_PARAM_COUNT ||
+        !std::isfinite(value))
+        return 0;
+    t->p[param->index] = value;
+    return 1;
 }
 
 int sim_hide_function(const char* name, int hide) {

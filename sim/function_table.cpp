@@ -49,6 +49,10 @@ constexpr const char* k_undo_note =
 const std::vector<Entry>& functions() {
     static const std::vector<Entry> table = {
         SIM_FN(plugin_register, "name,infostruct"),
+        SIM_FN_NOTE(GetAppVersion, "",
+                    "\"7.27/linux-x86_64\" in a new host and under ko_reascript_7, \"6.83/linux-x86_64\" under "
+                    "ko_reascript_6; set by the runner's --app-version before the extension loads, or by "
+                    "sim.set_app_version"),
         SIM_FN(ValidatePtr, "pointer,ctypename"),
         SIM_FN(ValidatePtr2, "proj,pointer,ctypename"),
         SIM_FN(EnumProjects, "idx,projfnOutOptional,projfnOutOptional_sz"),
@@ -102,7 +106,9 @@ const std::vector<Entry>& functions() {
         SIM_FN(GetMediaSourceSampleRate, "source"),
         SIM_FN(GetMediaSourceNumChannels, "source"),
         SIM_FN(GetMediaSourceLength, "source,lengthIsQNOut"),
-        SIM_FN(PCM_Source_CreateFromFile, "filename"),
+        SIM_FN_NOTE(PCM_Source_CreateFromFile, "filename",
+                    "null for a file that cannot be decoded or is not a regular file once links are followed (a "
+                    "FIFO is never opened)"),
         SIM_FN(PCM_Source_Destroy, "src"),
         SIM_FN(AddMediaItemToTrack, "tr"),
         SIM_FN(AddTakeToMediaItem, "item"),
@@ -114,8 +120,13 @@ const std::vector<Entry>& functions() {
         SIM_FN(SetTrackSelected, "track,selected"),
         SIM_FN(IsTrackSelected, "track"),
         SIM_FN(SetOnlyTrackSelected, "track"),
-        SIM_FN(InsertMedia, "file,mode"),
-        SIM_FN(GetMediaItemTake_Peaks, "take,peakrate,starttime,numchannels,numsamplesperchannel,want_extra_type,buf"),
+        SIM_FN_NOTE(InsertMedia, "file,mode",
+                    "mode 0 only; nothing inserted (0) for a file PCM_Source_CreateFromFile refuses"),
+        SIM_FN_NOTE(GetMediaItemTake_Peaks,
+                    "take,peakrate,starttime,numchannels,numsamplesperchannel,want_extra_type,buf",
+                    "peaks of the take's source as the item plays it, silence before the source's start and after "
+                    "its end; no extra data; no points (0) when the item's position, the take's start offset or "
+                    "rate, or the times asked for are not finite or lie beyond any frame"),
         SIM_FN(TimeMap_curFrameRate, "proj,dropFrameOut"),
         SIM_FN(GetPlayState, ""),
         SIM_FN(GetPlayPositionEx, "proj"),

@@ -29,6 +29,8 @@ const char* kind_text(Kind kind) {
             return "whole number";
         case FLAG:
             return "flag (0 or 1)";
+        case POSITIVE:
+            return "number above 0";
         case ADDRESS:
             return "address";
         default:
@@ -51,7 +53,10 @@ void describe_params(std::string& out, const char* owner, const ParamName (&tabl
         }
         out += "| `" + std::string(p.name) + "` | " + kind_text(p.kind) + " | " +
                (computed ? "from the model" : number(p.initial)) + " | " + range + " | " +
-               (p.read_only ? "no (false)" : "yes") + " |\n";
+               (p.read_only          ? "no (false)"
+                : p.kind == POSITIVE ? "yes; 0, below 0 or not finite: false"
+                                     : "yes") +
+               " |\n";
     }
 }
 
@@ -99,7 +104,9 @@ extern "C" const char* sim_describe_host(void) {
     out +=
         "Reading an unknown parameter gives 0; setting one, or a read-only one, returns false and changes "
         "nothing. A value outside the range it is kept within is brought to the nearer end; a whole number "
-        "is cut to its integer part; a value that is not finite is kept as given (0 for a whole number).\n";
+        "is cut to its integer part; a value that is not finite is kept as given (0 for a whole number). A "
+        "number above 0 takes only finite values above 0: for 0, a value below 0 or one not finite, the setter "
+        "returns false and the value stays as it was.\n";
     describe_params(out, "Items: `GetMediaItemInfo_Value`, `SetMediaItemInfo_Value`", k_item_params, ITEM_PARAM_COUNT);
     describe_params(out, "Takes: `GetMediaItemTakeInfo_Value`, `SetMediaItemTakeInfo_Value`", k_take_params,
                     TAKE_PARAM_COUNT);

@@ -32,6 +32,12 @@ double keep(const ParamName& param, double v) {
     }
 }
 
+// Whether a script may set the parameter to v.
+bool accepts(const ParamName& param, double v) {
+    if (param.read_only) return false;
+    return param.kind != POSITIVE || (std::isfinite(v) && v > 0.0);
+}
+
 double address(const void* object) {
     return static_cast<double>(reinterpret_cast<std::uintptr_t>(object));
 }
@@ -175,8 +181,14 @@ void clear_world(bool clear_registry) {
     if (clear_registry) {
         w.register_log.clear();
         w.registry.clear();
+        w.app_version = k_default_app_version;
     }
     w.active = new_project();
+}
+
+void set_app_version(const char* text) {
+    World& w = world();
+    w.app_version = w.app_versions.insert(text).first->c_str();
 }
 
 // ---------------------------------------------------------------- handles
@@ -408,7 +420,7 @@ double read(Item* item, const ParamName& param) {
 }
 
 bool write(Item* item, const ParamName& param, double value) {
-    if (param.read_only) return false;
+    if (!accepts(param, value)) return false;
     switch (param.index) {
         case I_UISEL:
             select_item(item, value != 0.0);
@@ -448,7 +460,7 @@ double read(Take* take, const ParamName& param) {
 }
 
 bool write(Take* take, const ParamName& param, double value) {
-    if (param.read_only) return false;
+    if (!accepts(param, value)) return false;
     store(take, param, value);
     return true;
 }
@@ -467,7 +479,7 @@ double read(Track* track, const ParamName& param) {
 }
 
 bool write(Track* track, const ParamName& param, double value) {
-    if (param.read_only) return false;
+    if (!accepts(param, value)) return false;
     if (param.index == R_SELECTED) {
         select_track(track, value != 0.0);
     } else {

@@ -41,6 +41,11 @@ const ParamName* item_param(const char* name);
 const ParamName* take_param(const char* name);
 const ParamName* track_param(const char* name);
 
+// ---------------------------------------------------------------- the application
+
+// REAPER's version and platform as GetAppVersion gives them, in a new host.
+inline constexpr const char* k_default_app_version = "7.27/linux-x86_64";
+
 // ---------------------------------------------------------------- objects
 
 // An item's takes in order. The first is held in place, as nearly every item
@@ -192,13 +197,20 @@ struct World {
 
     std::vector<std::pair<std::string, void*>> register_log;
     std::map<std::string, void*> registry;
+
+    // What GetAppVersion answers. Every text it has answered stays, so that a
+    // caller keeping the pointer, as REAPER's callers may, reads it still.
+    const char* app_version = k_default_app_version;
+    std::set<std::string> app_versions;
 };
 
 World& world();
 
-// Back to one empty tab, transport stopped, no faults; the registration log
-// and registry only when asked.
+// Back to one empty tab, transport stopped, no faults; the registration log,
+// the registry and the application's version only when asked.
 void clear_world(bool clear_registry);
+// What GetAppVersion answers from now on.
+void set_app_version(const char* text);
 
 // ---------------------------------------------------------------- handles
 

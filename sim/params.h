@@ -93,9 +93,10 @@ enum TrackParam {
     R_PROJECT,                       // the tab's address
 };
 
-// How a value is kept: as given, as a whole number, as a flag, or (answered
+// How a value is kept: as given, as a whole number, as a flag, as a finite
+// number above 0 (a script setting anything else is refused), or (answered
 // only) as an object's address.
-enum Kind { REAL, WHOLE, FLAG, ADDRESS };
+enum Kind { REAL, WHOLE, FLAG, POSITIVE, ADDRESS };
 
 inline constexpr double k_inf = std::numeric_limits<double>::infinity();
 
@@ -148,7 +149,7 @@ inline constexpr ParamName k_take_params[] = {
     {"D_STARTOFFS", T_STARTOFFS, REAL},
     {"D_VOL", T_VOL, REAL, 1},
     {"D_PAN", T_PAN, REAL, 0, -1, 1},
-    {"D_PLAYRATE", T_PLAYRATE, REAL, 1},
+    {"D_PLAYRATE", T_PLAYRATE, POSITIVE, 1},
     {"D_PITCH", T_PITCH, REAL},
     {"B_PPITCH", T_PPITCH, FLAG},
     {"I_CHANMODE", T_CHANMODE, WHOLE, 0, 0},

@@ -10,9 +10,10 @@
 
 namespace ko_sim {
 
-// Registry, validity, tabs, tracks, cursor and transport
+// Registry, application, validity, tabs, tracks, cursor and transport
 // (reaper_functions_project.cpp).
 int plugin_register(const char* name, void* infostruct);
+const char* GetAppVersion();
 bool ValidatePtr(void* pointer, const char* ctypename);
 bool ValidatePtr2(ReaProject* proj, void* pointer, const char* ctypename);
 ReaProject* EnumProjects(int idx, char* projfnOutOptional, int projfnOutOptional_sz);

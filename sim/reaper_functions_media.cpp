@@ -91,42 +91,80 @@ int InsertMedia(const char* file, int mode) {
 
 // ---------------------------------------------------------------- peaks
 
+namespace {
+
+// Frames are counted in long long; a frame number this far out, or one that
+// is not finite, has no frame to convert to.
+constexpr double k_frame_limit = 0x1p62;
+
+// How a take's item plays its source: the source frame heard at a project
+// time. Before the source's first frame and after its last, silence.
+struct Playback {
+    const Audio& audio;
+    double position;  // the item's start in the project
+    double offset;    // the take's start offset into the source, seconds
+    double rate;      // source seconds per project second
+
+    // False, converting nothing, when the time maps to no frame a long long holds.
+    bool frame_at(double project_time, long long& frame) const {
+        const double source_time = (project_time - position) * rate + offset;
+        const double f = std::floor(source_time * audio.rate + 1e-9);
+        if (!(std::fabs(f) < k_frame_limit)) return false;
+        frame = static_cast<long long>(f);
+        return true;
+    }
+
+    // The highest and lowest value of frames [f0, f1) on channel c (every
+    // channel when c is negative), silence counted where the window leaves
+    // the source.
+    void extremes(long long f0, long long f1, int c, double& hi, double& lo) const {
+        const long long first = std::max(f0, 0LL), stop = std::min(f1, audio.frames);
+        bool any = f0 < first || f1 > stop;  // silence is part of the window
+        hi = lo = 0.0;
+        const auto channels = static_cast<size_t>(audio.channels);
+        const size_t c0 = c < 0 ? 0 : static_cast<size_t>(c), c1 = c < 0 ? channels : c0 + 1;
+        for (long long f = first; f < stop; ++f) {
+            const size_t at = static_cast<size_t>(f) * channels;
+            for (size_t k = c0; k < c1; ++k) {
+                const double v = audio.samples[at + k];
+                hi = any ? std::max(hi, v) : v;
+                lo = any ? std::min(lo, v) : v;
+                any = true;
+            }
+        }
+    }
+};
+
+}  // namespace
+
 int GetMediaItemTake_Peaks(MediaItem_Take* take, double peakrate, double starttime, int numchannels,
                            int numsamplesperchannel, int want_extra_type, double* buf) {
     (void)want_extra_type;  // no extra data is ever available here
     Take* tk = take_of(take);
-    if (tk == nullptr || buf == nullptr || world().refuse_peaks || !(peakrate > 0.0) || numchannels <= 0 ||
-        numsamplesperchannel <= 0 || numsamplesperchannel >= (1 << 20)) {
+    if (tk == nullptr || buf == nullptr || world().refuse_peaks || !(peakrate > 0.0) || !std::isfinite(peakrate) ||
+        !std::isfinite(starttime) || numchannels <= 0 || numsamplesperchannel <= 0 ||
+        numsamplesperchannel >= (1 << 20)) {
         return 0;
     }
     auto* src = dynamic_cast<FileSource*>(tk->source);
     if (src == nullptr) return 0;
-    const Audio& a = src->audio();
-    const Item* item = tk->item;
-    const double rate = tk->p[T_PLAYRATE] > 0.0 ? tk->p[T_PLAYRATE] : 1.0;
+    const Playback play{src->audio(), tk->item->p[I_POSITION], tk->p[T_STARTOFFS], tk->p[T_PLAYRATE]};
+    if (!std::isfinite(play.position) || !std::isfinite(play.offset) || !std::isfinite(play.rate) ||
+        !(play.rate > 0.0)) {
+        return 0;
+    }
     const int n = numsamplesperchannel;
-    const auto to_frame = [&](double project_time) {
-        const double source_time = (project_time - item->p[I_POSITION]) * rate + tk->p[T_STARTOFFS];
-        return static_cast<long long>(std::floor(source_time * a.rate + 1e-9));
-    };
+    const auto width = static_cast<size_t>(numchannels);
     for (int k = 0; k < n; ++k) {
         const double t0 = starttime + k / peakrate;
-        const long long f0 = std::max(0LL, to_frame(t0));
-        const long long f1 = std::min(a.frames, std::max(f0 + 1, to_frame(t0 + 1.0 / peakrate)));
+        long long f0 = 0, f1 = 0;
+        if (!play.frame_at(t0, f0) || !play.frame_at(t0 + 1.0 / peakrate, f1)) return 0;
+        f1 = std::max(f0 + 1, f1);
         for (int ch = 0; ch < numchannels; ++ch) {
-            double hi = 0.0, lo = 0.0;
-            bool any = false;
-            for (long long f = f0; f < f1; ++f) {
-                for (int c = 0; c < a.channels; ++c) {
-                    if (numchannels > 1 && std::min(ch, a.channels - 1) != c) continue;
-                    const double v = a.samples[static_cast<size_t>(f * a.channels + c)];
-                    hi = any ? std::max(hi, v) : v;
-                    lo = any ? std::min(lo, v) : v;
-                    any = true;
-                }
-            }
-            buf[k * numchannels + ch] = hi;
-            buf[n * numchannels + k * numchannels + ch] = lo;
+            // one channel asked for: all of them in it; more: each its own, the last repeated
+            const int c = numchannels > 1 ? std::min(ch, play.audio.channels - 1) : -1;
+            const size_t at = static_cast<size_t>(k) * width + static_cast<size_t>(ch);
+            play.extremes(f0, f1, c, buf[at], buf[static_cast<size_t>(n) * width + at]);
         }
     }
     return n;  // points delivered, output mode 0, no extra data

@@ -1,5 +1,5 @@
-// REAPER's functions for the registry, handle validity, project tabs, tracks,
-// the edit cursor and the transport.
+// REAPER's functions for the registry, the application's version, handle
+// validity, project tabs, tracks, the edit cursor and the transport.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -20,6 +20,10 @@ int plugin_register(const char* name, void* infostruct) {
         w.registry[name] = infostruct;
     }
     return 1;
+}
+
+const char* GetAppVersion() {
+    return world().app_version;
 }
 
 bool ValidatePtr(void* pointer, const char* ctypename) {

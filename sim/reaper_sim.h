@@ -22,8 +22,15 @@ KO_SIM_API reaper_plugin_info_t* sim_plugin_info(void);
 KO_SIM_API void* sim_get_func(const char* name);
 
 /* Back to one empty project tab (30 fps), transport stopped, no faults. The
- * registration log and registry are kept unless clear_registry is non-zero. */
+ * registration log, the registry and the application's version are kept
+ * unless clear_registry is non-zero. */
 KO_SIM_API void sim_reset(int clear_registry);
+
+/* What GetAppVersion answers, REAPER's "version/platform" text:
+ * "7.27/linux-x86_64" in a new host and after sim_reset(1). Any text is taken
+ * as given, for a test to see how the extension reads it; a text once
+ * answered stays readable for the life of the process. 0 for null. */
+KO_SIM_API int sim_set_app_version(const char* text);
 
 /* Project tabs. */
 KO_SIM_API ReaProject* sim_project_add(void);
@@ -47,6 +54,11 @@ KO_SIM_API void sim_refuse_move(int on);
 KO_SIM_API void sim_refuse_peaks(int on);
 KO_SIM_API void sim_null_take_names(int on);
 KO_SIM_API int sim_hide_function(const char* name, int hide);
+/* Stores a finite value in a take's parameter past the rules its setter
+ * keeps (a D_PLAYRATE of 0, as a project from elsewhere may hold); 0 for an
+ * unknown take or parameter, a read-only or pointer one, or a value that is
+ * not finite. */
+KO_SIM_API int sim_force_take_value(MediaItem_Take* take, const char* parmname, double value);
 /* While on, SelectProjectInstance leaves the active tab as it is. */
 KO_SIM_API void sim_refuse_project_switch(int on);
 /* While on, AddTakeToMediaItem gives each new take a placeholder source of

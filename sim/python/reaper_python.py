@@ -22,7 +22,8 @@ The run is described by environment variables the runner sets:
 KO_REASCRIPT_SIM (the test host library), KO_REASCRIPT_EXTENSION (the
 extension as installed under UserPlugins), KO_REASCRIPT_COMPANION (the
 installed companion, empty without one), KO_REASCRIPT_RESOURCE,
-KO_REASCRIPT_TMPDIR and KO_REASCRIPT_GENERATION.
+KO_REASCRIPT_TMPDIR, KO_REASCRIPT_GENERATION and KO_REASCRIPT_APP_VERSION (what
+GetAppVersion answers from the start; the test host's own when not set).
 """
 import atexit
 import ctypes
@@ -58,6 +59,7 @@ class _ApiEntry(ctypes.Structure):
 
 _declare("sim_plugin_info", _P)
 _declare("sim_reset", None, ctypes.c_int)
+_declare("sim_set_app_version", ctypes.c_int, ctypes.c_char_p)
 _declare("sim_registered", _P, ctypes.c_char_p)
 _declare("sim_registered_count", ctypes.c_int)
 _declare("sim_registered_key", ctypes.c_char_p, ctypes.c_int)
@@ -75,6 +77,7 @@ _declare("sim_refuse_param", ctypes.c_int, ctypes.c_char_p, ctypes.c_int)
 for _fault in ("sim_refuse_delete", "sim_refuse_move", "sim_refuse_peaks", "sim_null_take_names",
                "sim_refuse_project_switch", "sim_placeholder_sources"):
     _declare(_fault, None, ctypes.c_int)
+_declare("sim_force_take_value", ctypes.c_int, _P, ctypes.c_char_p, ctypes.c_double)
 _declare("sim_live_sources", ctypes.c_int)
 _declare("sim_digest", ctypes.c_char_p)
 _declare("sim_nonfinite_count", ctypes.c_int)
@@ -120,6 +123,8 @@ def _publish(name, fn):
 
 
 _SIM.sim_reset(1)
+if _setting("KO_REASCRIPT_APP_VERSION", required=False):
+    _SIM.sim_set_app_version(_setting("KO_REASCRIPT_APP_VERSION").encode())  # the extension asks it as it loads
 _EXTENSION = ctypes.CDLL(_setting("KO_REASCRIPT_EXTENSION"))
 _EXTENSION.ReaperPluginEntry.restype = ctypes.c_int
 _EXTENSION.ReaperPluginEntry.argtypes = [_P, _P]
@@ -222,8 +227,20 @@ class _Sim:
         _SIM.sim_reset(0)
 
     @staticmethod
+    def set_app_version(text):
+        """What RPR_GetAppVersion answers from now on."""
+        if text is None:
+            raise TypeError("sim.set_app_version: a string is expected, not None")
+        _SIM.sim_set_app_version(_text_in(text, "sim.set_app_version"))
+
+    @staticmethod
     def refuse_param(name, on):
         _SIM.sim_refuse_param(_text_in(name, "sim.refuse_param"), int(bool(on)))
+
+    @staticmethod
+    def force_take_value(take, name, value):
+        """Stores a finite value in a take's parameter past its setter's rules."""
+        return bool(_SIM.sim_force_take_value(_handle(take), _text_in(name, "sim.force_take_value"), float(value)))
 
     @staticmethod
     def refuse_delete(on):

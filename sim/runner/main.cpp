@@ -18,7 +18,8 @@
 // path: its reaper_python module does the same from inside Python, with
 // REAPER's Python calling convention (RPR_ names, native calls through ctypes).
 //
-//   ko_reascript [--extension LIB] [--no-companion] [--keep] script.lua|script.py [args...]
+//   ko_reascript [--extension LIB] [--no-companion] [--keep] [--app-version TEXT]
+//                script.lua|script.py [args...]
 //   ko_reascript --host-doc [FILE]   what the test host models, as Markdown; with
 //                                     FILE, whether FILE holds exactly that
 //
@@ -41,8 +42,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// What GetAppVersion answers unless told otherwise: a release of the REAPER
+// whose Lua this runner embeds (REAPER 7 has Lua 5.4, REAPER 6 Lua 5.3).
+#if LUA_VERSION_NUM >= 504
+constexpr const char* k_app_version = "7.27/linux-x86_64";
+#else
+constexpr const char* k_app_version = "6.83/linux-x86_64";
+#endif
+
 struct Options {
     std::string extension = KO_EXTENSION;
+    std::string app_version = k_app_version;
     bool companion = true;
     bool keep = false;
     bool help = false;
@@ -50,7 +60,8 @@ struct Options {
 };
 
 const char* const k_usage =
-    "usage: ko_reascript [--extension LIB] [--no-companion] [--keep] script.lua|script.py [args...]\n"
+    "usage: ko_reascript [--extension LIB] [--no-companion] [--keep] [--app-version TEXT]\n"
+    "                    script.lua|script.py [args...]\n"
     "       ko_reascript --host-doc [FILE]\n";
 
 int help() {
@@ -62,11 +73,14 @@ int help() {
         "  --extension LIB   the extension to load (default: the deliverable this runner was built with)\n"
         "  --no-companion    run without the error-code companion (codes then read 0)\n"
         "  --keep            keep the run's temporary folder (home, UserPlugins, media files) and say where\n"
+        "  --app-version TEXT\n"
+        "                    what GetAppVersion answers, already as the extension loads (default:\n"
+        "                    %s); sim.set_app_version(text) changes it later\n"
         "  --host-doc [FILE] print which REAPER functions the test host models (with FILE: exit 1 when\n"
         "                    FILE differs)\n"
         "  --help            this text\n\n"
         "The temporary folder is made under $TMPDIR (else /tmp) and removed at the end unless --keep.\n",
-        k_usage);
+        k_usage, k_app_version);
     return 0;
 }
 
@@ -87,6 +101,9 @@ std::string parse_options(int argc, char** argv, Options& options) {
             options.companion = false;
         } else if (opt == "--keep") {
             options.keep = true;
+        } else if (opt == "--app-version") {
+            if (i + 1 >= argc) return "--app-version needs a text";
+            options.app_version = argv[++i];
         } else if (opt == "--help") {
             options.help = true;
             return {};
@@ -165,6 +182,7 @@ int run(int argc, char** argv) {
     const std::string script = argv[options.script];
     ko_runner::Session session;
     if (options.extension.find("6.x") != std::string::npos) session.generation = "6.x";
+    session.app_version = options.app_version;
 
     // A home of our own, with the companion installed where the extension looks.
     const char* tmp = getenv("TMPDIR");
@@ -218,6 +236,7 @@ int run(int argc, char** argv) {
         return 1;
     }
     sim_reset(1);
+    sim_set_app_version(session.app_version.c_str());  // the extension asks it as it loads
     entry(library, sim_plugin_info());
 
     const bool ok = ko_runner::run_script(script, session, argc, argv, options.script);

@@ -5,6 +5,7 @@
 
 #include <lua.hpp>
 
+#include <cstddef>
 #include <string>
 
 namespace ko_runner {
@@ -16,7 +17,20 @@ struct Session {
     std::string resource;   // what GetResourcePath answers: holds UserPlugins with the extension installed
     std::string extension;  // the extension as installed under UserPlugins
     const char* generation = "7.x";
+    std::string app_version;  // what GetAppVersion answers when the extension loads
 };
+
+// The memory of the script's Lua state: every block Lua asks for is counted,
+// and while a limit is set, a request that would take the total above it is
+// refused the way Lua expects (null), which the script meets as a memory
+// error. The state's allocator is script_alloc, with this as its user data.
+struct LuaMemory {
+    std::size_t used = 0;
+    std::size_t limit = 0;  // none when 0
+};
+void* script_alloc(void* ud, void* block, std::size_t old_size, std::size_t new_size);
+// The counted memory of a state made with script_alloc; null for another.
+LuaMemory* memory_of(lua_State* L);
 
 // reaper.*: the host's functions, then everything the extension registered.
 void open_reaper(lua_State* L);

@@ -9,10 +9,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "sim/runner/runner.h"
@@ -21,13 +24,90 @@ namespace fs = std::filesystem;
 
 namespace ko_runner {
 
+void* script_alloc(void* ud, void* block, std::size_t old_size, std::size_t new_size) {
+    auto* memory = static_cast<LuaMemory*>(ud);
+    const std::size_t held = block != nullptr ? old_size : 0;  // without a block, old_size names a kind
+    if (new_size == 0) {
+        std::free(block);
+        memory->used -= held;
+        return nullptr;
+    }
+    if (memory->limit != 0 && new_size > held &&
+        new_size - held > memory->limit - std::min(memory->used, memory->limit)) {
+        return nullptr;
+    }
+    void* grown = std::realloc(block, new_size);
+    if (grown == nullptr) return nullptr;
+    memory->used = memory->used - held + new_size;
+    return grown;
+}
+
+LuaMemory* memory_of(lua_State* L) {
+    void* ud = nullptr;
+    return lua_getallocf(L, &ud) == &script_alloc ? static_cast<LuaMemory*>(ud) : nullptr;
+}
+
 namespace {
 
+// The runner's own work between the script's calls, and its reports of the
+// script's errors, are not the script's: they run free of its memory limit,
+// so that a script that leaves a limit set ends as it would without one.
+// (Plain calls rather than a guard object: Lua's errors jump over C++ frames.)
+std::size_t lift_limit(lua_State* L) {
+    LuaMemory* memory = memory_of(L);
+    return memory != nullptr ? std::exchange(memory->limit, 0) : 0;
+}
+void restore_limit(lua_State* L, std::size_t limit) {
+    if (LuaMemory* memory = memory_of(L)) memory->limit = limit;
+}
+
 int traceback(lua_State* L) {
+    const std::size_t limit = lift_limit(L);
     const char* message = lua_tostring(L, 1);
     luaL_traceback(L, L, message ? message : "(error object is not a string)", 1);
+    restore_limit(L, limit);
     return 1;
 }
+
+// Prints the error a failed call left on the stack.
+void report(lua_State* L) {
+    const std::size_t limit = lift_limit(L);
+    const char* message = lua_tostring(L, -1);
+    std::fprintf(stderr, "%s\n", message != nullptr ? message : "(error object is not a string)");
+    restore_limit(L, limit);
+}
+
+// An error outside every protected call: said, and then Lua aborts.
+int panic(lua_State* L) {
+    const char* message = lua_tostring(L, -1);
+    std::fprintf(stderr, "PANIC: unprotected error in call to Lua API (%s)\n",
+                 message != nullptr ? message : "error object is not a string");
+    return 0;
+}
+
+#if LUA_VERSION_NUM >= 504
+// warn(): off until a script sends "@on", as in the stand-alone Lua; pieces
+// of one warning arrive with tocont set on all but the last.
+struct Warnings {
+    bool on = false;
+    bool continued = false;
+};
+
+void warning(void* ud, const char* message, int tocont) {
+    auto* w = static_cast<Warnings*>(ud);
+    if (!w->continued && tocont == 0 && message[0] == '@') {  // a control message
+        if (std::strcmp(message, "@on") == 0) w->on = true;
+        if (std::strcmp(message, "@off") == 0) w->on = false;
+        return;
+    }
+    if (w->on) {
+        if (!w->continued) std::fputs("Lua warning: ", stderr);
+        std::fputs(message, stderr);
+        if (tocont == 0) std::fputc('\n', stderr);
+    }
+    w->continued = tocont != 0;
+}
+#endif
 
 // REAPER's folder of user files, where UserPlugins is.
 int get_resource_path(lua_State* L) {
@@ -90,14 +170,16 @@ int api_exists(lua_State* L) {
 bool run_list(lua_State* L, const char* list) {
     lua_getfield(L, LUA_REGISTRYINDEX, list);
     const int functions = lua_gettop(L);
+    const std::size_t limit = lift_limit(L);
     lua_newtable(L);
     lua_setfield(L, LUA_REGISTRYINDEX, list);  // what they add goes to the next cycle
+    restore_limit(L, limit);
     const lua_Integer n = lua_Integer(lua_rawlen(L, functions));
     for (lua_Integer i = 1; i <= n; ++i) {
         lua_pushcfunction(L, traceback);
         lua_rawgeti(L, functions, i);
         if (lua_pcall(L, 0, 0, -2) != LUA_OK) {
-            std::fprintf(stderr, "%s\n", lua_tostring(L, -1));
+            report(L);
             lua_settop(L, functions - 1);
             return false;
         }
@@ -158,7 +240,17 @@ const char* lua_only_functions() {
 }
 
 bool run_script(const std::string& script, const Session& session, int argc, char** argv, int first) {
-    lua_State* L = luaL_newstate();
+    LuaMemory memory;
+    lua_State* L = lua_newstate(script_alloc, &memory);
+    if (L == nullptr) {
+        std::fprintf(stderr, "cannot make a Lua state\n");
+        return false;
+    }
+    lua_atpanic(L, panic);
+#if LUA_VERSION_NUM >= 504
+    Warnings warnings;
+    lua_setwarnf(L, warning, &warnings);
+#endif
     luaL_openlibs(L);
     open_reaper(L);
     open_sim(L, session);
@@ -195,9 +287,10 @@ bool run_script(const std::string& script, const Session& session, int argc, cha
     lua_pushcfunction(L, traceback);
     int status = luaL_loadfile(L, script.c_str());
     if (status == LUA_OK) status = lua_pcall(L, 0, 0, -2);
-    if (status != LUA_OK) std::fprintf(stderr, "%s\n", lua_tostring(L, -1));
+    if (status != LUA_OK) report(L);
     lua_settop(L, 0);
     const bool ok = run_to_completion(L, status == LUA_OK);
+    lift_limit(L);  // closing, finalizers included, is the runner's
     lua_close(L);
     return ok;
 }
@@ -217,6 +310,7 @@ bool run_python_script(const std::string& script, const Session& session, int ar
     setenv("KO_REASCRIPT_RESOURCE", session.resource.c_str(), 1);
     setenv("KO_REASCRIPT_TMPDIR", session.tmpdir.c_str(), 1);
     setenv("KO_REASCRIPT_GENERATION", session.generation, 1);
+    setenv("KO_REASCRIPT_APP_VERSION", session.app_version.c_str(), 1);
 
     const char* chosen = getenv("KO_PYTHON");
     std::vector<std::string> words = {chosen != nullptr && *chosen ? chosen : "python3", dir + "/run_script.py",

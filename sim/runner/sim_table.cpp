@@ -1,5 +1,6 @@
 // The `sim` table: what only the test host has (the companion's error code,
-// project tabs, frame rates, transport, faults, observations, tone files).
+// project tabs, frame rates, transport, faults, observations, tone files,
+// the application's version), and the script's Lua memory limit.
 #include <dlfcn.h>
 
 #include <cstring>
@@ -60,6 +61,12 @@ int sim_refuse_move_l(lua_State* L) {
 int sim_refuse_peaks_l(lua_State* L) {
     sim_refuse_peaks(lua_toboolean(L, 1));
     return 0;
+}
+// sim.force_take_value(take, name, value): true when stored past the setter.
+int sim_force_take_value_l(lua_State* L) {
+    lua_pushboolean(L, sim_force_take_value(static_cast<MediaItem_Take*>(handle_arg(L, 1)), luaL_checkstring(L, 2),
+                                            luaL_checknumber(L, 3)));
+    return 1;
 }
 int sim_null_take_names_l(lua_State* L) {
     sim_null_take_names(lua_toboolean(L, 1));
@@ -193,6 +200,23 @@ int sim_defer_limit_l(lua_State* L) {
     return 0;
 }
 
+// sim.lua_memory_limit(bytes): the script's Lua state gets no memory beyond
+// bytes in all (what it holds already counts); nil or 0 lifts the limit.
+int sim_lua_memory_limit_l(lua_State* L) {
+    LuaMemory* memory = memory_of(L);
+    if (memory == nullptr) return luaL_error(L, "sim.lua_memory_limit: this Lua state's memory is not counted");
+    const lua_Integer bytes = luaL_optinteger(L, 1, 0);
+    luaL_argcheck(L, bytes >= 0, 1, "bytes: 0 or more");
+    memory->limit = static_cast<std::size_t>(bytes);
+    return 0;
+}
+
+// sim.set_app_version(text): what GetAppVersion answers from now on.
+int sim_set_app_version_l(lua_State* L) {
+    sim_set_app_version(luaL_checkstring(L, 1));
+    return 0;
+}
+
 // sim.definition(name): return type, parameter types, parameter names and
 // help of a registered function, or nothing.
 int sim_definition_l(lua_State* L) {
@@ -219,6 +243,7 @@ void open_sim(lua_State* L, const Session& session) {
         {"refuse_move", sim_refuse_move_l},
         {"refuse_peaks", sim_refuse_peaks_l},
         {"null_take_names", sim_null_take_names_l},
+        {"force_take_value", sim_force_take_value_l},
         {"add_project", sim_add_project_l},
         {"close_project", sim_close_project_l},
         {"activate_project", sim_activate_project_l},
@@ -246,6 +271,8 @@ void open_sim(lua_State* L, const Session& session) {
         {"undo_depth", sim_undo_depth_l},
         {"prevent_refresh_count", sim_prevent_refresh_count_l},
         {"defer_limit", sim_defer_limit_l},
+        {"lua_memory_limit", sim_lua_memory_limit_l},
+        {"set_app_version", sim_set_app_version_l},
         {nullptr, nullptr},
     };
     luaL_newlib(L, functions);

@@ -214,17 +214,17 @@ TEST(RecordPool, ArraysByHandle) {
 
 class SourceName : public HostTest {};
 
-// A path the file system cannot even look at fails the insertion with code 1;
-// nothing escapes and nothing is inserted.
+// A path the file system cannot even look at names no regular file: the
+// insertion answers 11, nothing escapes and nothing is inserted.
 TEST_F(SourceName, InsertionSurvivesFileSystemFailures) {
     TempDir dir;
     MediaTrack* track = add_track();
     const std::string too_long = dir / (std::string(300, 'n') + ".wav");
     EXPECT_EQ(ko_api::mediaItem::InsertMediaTrackItemSecond(track, too_long.c_str(), 0, 1.0), nullptr);
-    EXPECT_EQ(code(), 1);
+    EXPECT_EQ(code(), 11);
     EXPECT_EQ(CountMediaItems(nullptr), 0);
     EXPECT_EQ(ko_api::mediaItem::InsertMediaOutItem(nullptr, too_long.c_str()), nullptr);
-    EXPECT_EQ(code(), 1);
+    EXPECT_EQ(code(), 11);
 }
 
 TEST_F(SourceName, WithAndWithoutExtension) {

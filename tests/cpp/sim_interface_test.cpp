@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 
 #include "sim_test_host.h"
 
@@ -33,6 +34,7 @@ TEST_F(TestHost, ScriptAdaptersFollowTheCallingConvention) {
         {"GetCursorPositionEx", "double", "ReaProject*"},
         {"EnumProjects", "ReaProject*", "int,char*,int"},
         {"GetSetMediaItemTakeInfo_String", "bool", "MediaItem_Take*,const char*,char*,bool"},
+        {"GetAppVersion", "const char*", ""},
     };
     for (const auto& d : defs) {
         const char* def = find(d.name).def;
@@ -61,6 +63,34 @@ TEST_F(TestHost, ScriptAdaptersFollowTheCallingConvention) {
     vararg("SetTrackSelected")(select, 2);
     EXPECT_EQ(reinterpret_cast<std::intptr_t>(vararg("IsTrackSelected")(selected, 1)), 1);
     EXPECT_EQ(reinterpret_cast<std::intptr_t>(vararg("CountSelectedTracks")(get_track, 1)), 1);
+}
+
+// The extension asks REAPER's version through the plug-in record as it loads:
+// the host answers there, with a REAPER 7 text until a test sets another,
+// and a text it once gave stays as it was.
+TEST_F(TestHost, AppVersionIsAnsweredThroughThePluginRecord) {
+    void* address = sim_plugin_info()->GetFunc("GetAppVersion");
+    ASSERT_NE(address, nullptr);
+    const char* (*version)() = nullptr;
+    std::memcpy(&version, &address, sizeof version);
+    EXPECT_STREQ(version(), "7.27/linux-x86_64");
+    const char* first = version();
+
+    ASSERT_EQ(sim_set_app_version("6.83/linux-x86_64"), 1);
+    EXPECT_STREQ(version(), "6.83/linux-x86_64");
+    EXPECT_STREQ(first, "7.27/linux-x86_64");  // a caller that kept the text still reads it
+    const char* second = version();
+    ASSERT_EQ(sim_set_app_version("7.0rc1/odd text"), 1);  // taken as given
+    EXPECT_STREQ(version(), "7.0rc1/odd text");
+    EXPECT_STREQ(second, "6.83/linux-x86_64");
+    EXPECT_EQ(sim_set_app_version(nullptr), 0);
+    EXPECT_STREQ(version(), "7.0rc1/odd text");
+
+    sim_reset(0);  // a project's reset keeps REAPER's version
+    EXPECT_STREQ(version(), "7.0rc1/odd text");
+    sim_reset(1);  // as after a start of REAPER
+    EXPECT_STREQ(version(), "7.27/linux-x86_64");
+    EXPECT_NE(std::string(sim_describe_host()).find("`const char* GetAppVersion()`"), std::string::npos);
 }
 
 TEST_F(TestHost, RegistryAndFaults) {

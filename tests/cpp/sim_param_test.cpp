@@ -56,6 +56,12 @@ TEST_F(TestHost, ParametersKeepDefaultsRangesAndReadOnlyRules) {
         {TAKE, "D_PAN", 0, -3, true, -1},
         {TAKE, "D_PANLAW", -1, 0.5, true, 0.5},
         {TAKE, "D_PLAYRATE", 1, 2, true, 2},
+        {TAKE, "D_PLAYRATE", 2, 0, false, 2},  // a rate is above 0 and finite, else refused
+        {TAKE, "D_PLAYRATE", 2, -1, false, 2},
+        {TAKE, "D_PLAYRATE", 2, std::nan(""), false, 2},
+        {TAKE, "D_PLAYRATE", 2, HUGE_VAL, false, 2},
+        {TAKE, "D_PLAYRATE", 2, -HUGE_VAL, false, 2},
+        {TAKE, "D_PLAYRATE", 2, 1e-3, true, 1e-3},
         {TAKE, "D_PITCH", 0, -12, true, -12},
         {TAKE, "B_PPITCH", 0, 1, true, 1},
         {TAKE, "I_LASTY", 0, 1, false, 0},
@@ -126,6 +132,16 @@ TEST_F(TestHost, ParametersKeepDefaultsRangesAndReadOnlyRules) {
     EXPECT_EQ(GetMediaItemTakeInfo_Value(take, "P_SOURCE"), 0.0);  // the second take has none
     EXPECT_EQ(get_track(track, "P_PROJECT"), address(sim_project_active()));
     EXPECT_EQ(host<void* (*)(MediaItem*, const char*, void*)>("GetSetMediaItemInfo")(item, "P_TRACK", nullptr), track);
+
+    // a test may store what the setter refuses, but never a value that is not
+    // finite, an address or a name the take lacks
+    EXPECT_EQ(sim_force_take_value(take, "D_PLAYRATE", 0.0), 1);
+    EXPECT_EQ(GetMediaItemTakeInfo_Value(take, "D_PLAYRATE"), 0.0);
+    EXPECT_EQ(sim_force_take_value(take, "D_PLAYRATE", std::nan("")), 0);
+    EXPECT_EQ(sim_force_take_value(take, "P_SOURCE", 1.0), 0);
+    EXPECT_EQ(sim_force_take_value(take, "NOT_A_PARAM", 1.0), 0);
+    EXPECT_EQ(sim_force_take_value(nullptr, "D_PLAYRATE", 1.0), 0);
+    EXPECT_EQ(GetMediaItemTakeInfo_Value(take, "D_PLAYRATE"), 0.0);
 }
 
 TEST_F(TestHost, NonFiniteValuesAreCountedWhereverTheyAreStored) {

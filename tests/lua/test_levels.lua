@@ -81,7 +81,7 @@ for _, rate in ipairs({ 0, -1, 0 / 0, math.huge }) do
   t.eq(reaper.KO_GetMediaItemRate(item), 2.0, "rate kept")
   t.eq(reaper.GetMediaItemInfo_Value(item, "D_LENGTH"), 2.0, "length kept")
 end
-reaper.SetMediaItemTakeInfo_Value(take, "D_PLAYRATE", 0)
+t.truthy(sim.force_take_value(take, "D_PLAYRATE", 0), "a stored rate of 0")
 reaper.KO_SetMediaItemRate(item, 1.0)
 t.code(14, "current rate 0")
 t.eq(reaper.GetMediaItemInfo_Value(item, "D_LENGTH"), 2.0, "length kept at current rate 0")

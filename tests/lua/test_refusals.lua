@@ -155,7 +155,7 @@ end
 
 -- A take whose current rate is 0 gives no length to scale.
 item = project()
-reaper.SetMediaItemTakeInfo_Value(reaper.GetActiveTake(item), "D_PLAYRATE", 0)
+sim.force_take_value(reaper.GetActiveTake(item), "D_PLAYRATE", 0)
 refused(14, "rate from a rate of 0", function() return reaper.KO_SetMediaItemRate(item, 2) end)
 
 -- Minus infinity dB is silence, and finite values keep their rules.

@@ -1,0 +1,54 @@
+-- The runner's own controls as a script uses them: the REAPER version the
+-- host answers, and a memory limit on the script's Lua state.
+local t = require("testlib")
+
+-- Each runner answers a release of the REAPER whose Lua it embeds.
+local default = _VERSION == "Lua 5.3" and "6.83/linux-x86_64" or "7.27/linux-x86_64"
+t.eq(reaper.GetAppVersion(), default, "the runner's REAPER version")
+sim.set_app_version("6.0/macOS-arm64")
+t.eq(reaper.GetAppVersion(), "6.0/macOS-arm64", "a version set by the script")
+t.fresh()
+t.eq(reaper.GetAppVersion(), "6.0/macOS-arm64", "a fresh project keeps REAPER's version")
+t.truthy(not pcall(sim.set_app_version), "a version is a text")
+sim.set_app_version(default)
+
+-- Under a limit, growing the state beyond it fails as Lua fails without
+-- memory, with what the state holds already counted; nil and 0 lift it.
+-- Each check runs in a function made before its limit is set, so that
+-- whatever allocation the limit stops, the error comes back here.
+local function held()
+  collectgarbage()
+  return math.floor(collectgarbage("count") * 1024)
+end
+local function grow_under(limit_above_held, bytes)
+  return function()
+    sim.lua_memory_limit(held() + limit_above_held)
+    return #string.rep("x", bytes)
+  end
+end
+local function memory_error(ok, err)
+  return not ok and tostring(err):find("not enough memory", 1, true) ~= nil
+end
+local checks = {
+  { above = 1000000, bytes = 100000, fits = true, label = "100 kB with 1 MB to spare" },
+  { above = 1000000, bytes = 4000000, fits = false, label = "4 MB with 1 MB to spare" },
+  { above = -20000, bytes = 10000, fits = false, label = "10 kB under a limit below what is held" },
+}
+for _, lift in ipairs({ "nil", "0" }) do
+  for _, c in ipairs(checks) do
+    local grow = grow_under(c.above, c.bytes)
+    local ok, err = pcall(grow)
+    if lift == "nil" then sim.lua_memory_limit(nil) else sim.lua_memory_limit(0) end
+    if c.fits then
+      t.truthy(ok, c.label .. ": " .. tostring(err))
+    else
+      t.truthy(memory_error(ok, err), c.label .. " fails for want of memory: " .. tostring(err))
+    end
+  end
+  t.truthy(#string.rep("x", 4000000) == 4000000, "4 MB once " .. lift .. " lifted the limit")
+end
+t.truthy(not pcall(sim.lua_memory_limit, -1), "a negative limit is refused")
+
+-- A limit left set when the script ends is the script's, not the runner's:
+-- the run still ends cleanly.
+sim.lua_memory_limit(held() // 2)
