@@ -23,6 +23,12 @@ int sim_set_app_version(const char* text) {
     return 1;
 }
 
+int sim_set_resource_path(const char* text) {
+    if (text == nullptr) return 0;
+    set_resource_path(text);
+    return 1;
+}
+
 ReaProject* sim_project_add(void) {
     active();
     return handle<ReaProject>(new_project());

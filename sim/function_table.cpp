@@ -53,6 +53,10 @@ const std::vector<Entry>& functions() {
                     "\"7.27/linux-x86_64\" in a new host and under ko_reascript_7, \"6.83/linux-x86_64\" under "
                     "ko_reascript_6; set by the runner's --app-version before the extension loads, or by "
                     "sim.set_app_version"),
+        SIM_FN_NOTE(GetResourcePath, "",
+                    "$XDG_CONFIG_HOME/REAPER (else $HOME/.config/REAPER) in a new host; under the runner the "
+                    "resource folder it made, whose UserPlugins holds the extension and the companion; set by "
+                    "sim_set_resource_path"),
         SIM_FN(ValidatePtr, "pointer,ctypename"),
         SIM_FN(ValidatePtr2, "proj,pointer,ctypename"),
         SIM_FN(EnumProjects, "idx,projfnOutOptional,projfnOutOptional_sz"),

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace ko_sim {
@@ -182,6 +183,7 @@ void clear_world(bool clear_registry) {
         w.register_log.clear();
         w.registry.clear();
         w.app_version = k_default_app_version;
+        set_resource_path(default_resource_path().c_str());
     }
     w.active = new_project();
 }
@@ -189,6 +191,18 @@ void clear_world(bool clear_registry) {
 void set_app_version(const char* text) {
     World& w = world();
     w.app_version = w.app_versions.insert(text).first->c_str();
+}
+
+void set_resource_path(const char* text) {
+    World& w = world();
+    w.resource_path = w.resource_paths.insert(text).first->c_str();
+}
+
+std::string default_resource_path() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config != nullptr && *config != '\0') return std::string(config) + "/REAPER";
+    const char* home = std::getenv("HOME");
+    return std::string(home != nullptr ? home : "") + "/.config/REAPER";
 }
 
 // ---------------------------------------------------------------- handles

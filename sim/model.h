@@ -202,6 +202,9 @@ struct World {
     // caller keeping the pointer, as REAPER's callers may, reads it still.
     const char* app_version = k_default_app_version;
     std::set<std::string> app_versions;
+    // What GetResourcePath answers, kept the same way.
+    const char* resource_path = "";
+    std::set<std::string> resource_paths;
 };
 
 World& world();
@@ -211,6 +214,11 @@ World& world();
 void clear_world(bool clear_registry);
 // What GetAppVersion answers from now on.
 void set_app_version(const char* text);
+// What GetResourcePath answers from now on.
+void set_resource_path(const char* text);
+// REAPER's resource folder on Linux when none is set: $XDG_CONFIG_HOME/REAPER,
+// else $HOME/.config/REAPER.
+std::string default_resource_path();
 
 // ---------------------------------------------------------------- handles
 

@@ -14,6 +14,7 @@ namespace ko_sim {
 // (reaper_functions_project.cpp).
 int plugin_register(const char* name, void* infostruct);
 const char* GetAppVersion();
+const char* GetResourcePath();
 bool ValidatePtr(void* pointer, const char* ctypename);
 bool ValidatePtr2(ReaProject* proj, void* pointer, const char* ctypename);
 ReaProject* EnumProjects(int idx, char* projfnOutOptional, int projfnOutOptional_sz);

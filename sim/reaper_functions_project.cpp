@@ -26,6 +26,12 @@ const char* GetAppVersion() {
     return world().app_version;
 }
 
+const char* GetResourcePath() {
+    World& w = world();
+    if (*w.resource_path == '\0') set_resource_path(default_resource_path().c_str());
+    return w.resource_path;
+}
+
 bool ValidatePtr(void* pointer, const char* ctypename) {
     return is_live(pointer, ctypename);
 }

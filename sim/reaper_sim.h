@@ -31,6 +31,9 @@ KO_SIM_API void sim_reset(int clear_registry);
  * as given, for a test to see how the extension reads it; a text once
  * answered stays readable for the life of the process. 0 for null. */
 KO_SIM_API int sim_set_app_version(const char* text);
+/* What GetResourcePath answers: REAPER's resource folder, where UserPlugins
+ * is. A new host answers REAPER's Linux default; 0 for a null text. */
+KO_SIM_API int sim_set_resource_path(const char* text);
 
 /* Project tabs. */
 KO_SIM_API ReaProject* sim_project_add(void);

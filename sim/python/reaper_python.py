@@ -60,6 +60,7 @@ class _ApiEntry(ctypes.Structure):
 _declare("sim_plugin_info", _P)
 _declare("sim_reset", None, ctypes.c_int)
 _declare("sim_set_app_version", ctypes.c_int, ctypes.c_char_p)
+_declare("sim_set_resource_path", ctypes.c_int, ctypes.c_char_p)
 _declare("sim_registered", _P, ctypes.c_char_p)
 _declare("sim_registered_count", ctypes.c_int)
 _declare("sim_registered_key", ctypes.c_char_p, ctypes.c_int)
@@ -125,6 +126,7 @@ def _publish(name, fn):
 _SIM.sim_reset(1)
 if _setting("KO_REASCRIPT_APP_VERSION", required=False):
     _SIM.sim_set_app_version(_setting("KO_REASCRIPT_APP_VERSION").encode())  # the extension asks it as it loads
+_SIM.sim_set_resource_path(_RESOURCE.encode())
 _EXTENSION = ctypes.CDLL(_setting("KO_REASCRIPT_EXTENSION"))
 _EXTENSION.ReaperPluginEntry.restype = ctypes.c_int
 _EXTENSION.ReaperPluginEntry.argtypes = [_P, _P]

@@ -237,6 +237,7 @@ int run(int argc, char** argv) {
     }
     sim_reset(1);
     sim_set_app_version(session.app_version.c_str());  // the extension asks it as it loads
+    sim_set_resource_path(session.resource.c_str());
     entry(library, sim_plugin_info());
 
     const bool ok = ko_runner::run_script(script, session, argc, argv, options.script);

@@ -109,12 +109,6 @@ void warning(void* ud, const char* message, int tocont) {
 }
 #endif
 
-// REAPER's folder of user files, where UserPlugins is.
-int get_resource_path(lua_State* L) {
-    lua_pushvalue(L, lua_upvalueindex(1));
-    return 1;
-}
-
 // Where the runner keeps what the script deferred and what it wants run at
 // its end, in the Lua registry.
 constexpr const char* k_deferred = "ko.deferred";
@@ -230,8 +224,7 @@ void set_search_paths(lua_State* L, const std::string& script) {
 }  // namespace
 
 const char* lua_only_functions() {
-    return "| `GetResourcePath()` | the resource folder whose UserPlugins holds the extension |\n"
-           "| `APIExists(name)` | whether `reaper` holds that function |\n"
+    return "| `APIExists(name)` | whether `reaper` holds that function |\n"
            "| `defer(f)`, `runloop(f)` | f runs once on the next cycle; the runner runs cycles until no function "
            "re-defers, and ends a script still deferring after 100000 cycles (`sim.defer_limit(n)`) with an error |\n"
            "| `atexit(f)` | f runs when the script ends, after the deferred functions |\n"
@@ -256,9 +249,6 @@ bool run_script(const std::string& script, const Session& session, int argc, cha
     open_sim(L, session);
     set_search_paths(L, script);
     lua_getglobal(L, "reaper");
-    lua_pushstring(L, session.resource.c_str());
-    lua_pushcclosure(L, get_resource_path, 1);
-    lua_setfield(L, -2, "GetResourcePath");
     lua_pushcfunction(L, defer);
     lua_setfield(L, -2, "defer");
     lua_pushcfunction(L, defer);

@@ -17,6 +17,7 @@
 #include "host/catalogue.h"
 #include "host/entry.h"
 #include "object/ko_Path.h"
+#include "support/platform.h"
 #include "support/utility.h"
 
 namespace ko_api::mediaItem {
@@ -131,7 +132,7 @@ bool insertion::regular_file(const std::string& path) noexcept {
     if (path.empty() || path.find('\0') != std::string::npos) return false;
     try {
         std::error_code error;
-        return std::filesystem::status(path, error).type() == std::filesystem::file_type::regular;
+        return std::filesystem::status(ko_platform::path_of(path), error).type() == std::filesystem::file_type::regular;
     } catch (...) {
         return false;
     }

@@ -119,8 +119,8 @@ int ReaperPluginEntry(void* hInstance, reaper_plugin_info_t* rec) noexcept {
             // without a catalogue only the dependency prompt goes quiet
         }
         imported = true;
-        Bridge_IF::bridge_init();
         REAPERAPI_LoadAPI(rec->GetFunc);
+        Bridge_IF::bridge_init();  // REAPER's resource folder is one place the companion is looked for
         app_major = leading_number(GetAppVersion());
         reaper_plugin = rec;
         roadApi();

@@ -58,7 +58,8 @@
     X(void, SetEditCurPos2, (ReaProject * proj, double time, bool moveview, bool seekplay))                 \
     X(void, UpdateArrange, ())                                                                              \
     X(int, ShowMessageBox, (const char* msg, const char* title, int type))                                  \
-    X(const char*, GetAppVersion, ())
+    X(const char*, GetAppVersion, ())                                                                       \
+    X(const char*, GetResourcePath, ())
 
 #define KO_DECLARE_HOST_FUNCTION(ret, name, params) extern ret(*name) params;
 KO_HOST_API(KO_DECLARE_HOST_FUNCTION)

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "support/platform.h"
 #include "support/utility.h"
 
 namespace fs = std::filesystem;
@@ -53,15 +54,16 @@ std::vector<std::pair<const char*, ko_Path::field>> ko_Path::fields() const {
 int ko_Path::read_path(std::string path) {
     const std::string native = ko_utility::utf8_to_multi(path);
     if (native.empty()) return 30;
-    const fs::path absolute = fs::absolute(fs::path(native));
+    const fs::path absolute = fs::absolute(ko_platform::path_of(native));
     if (!fs::exists(fs::status(absolute))) return 30;
 
     const fs::path parent = absolute.parent_path();
-    const std::string file_name = absolute.filename().string();
+    const std::string file_name = ko_platform::text_of(absolute.filename());
     const auto [stem, extension] = ko_utility::split_extension(file_name);
     const std::pair<field*, std::string> values[] = {
-        {&ParentPath, parent.string()}, {&ParentName, parent.filename().string()}, {&FilePath, absolute.string()},
-        {&FileName, file_name},         {&FileNameWithoutExtension, stem},         {&Extension, extension},
+        {&ParentPath, ko_platform::text_of(parent)}, {&ParentName, ko_platform::text_of(parent.filename())},
+        {&FilePath, ko_platform::text_of(absolute)}, {&FileName, file_name},
+        {&FileNameWithoutExtension, stem},           {&Extension, extension},
     };
     for (const auto& [holder, value] : values) {
         (*holder)->value = ko_utility::multi_to_utf8(value);

@@ -1,10 +1,9 @@
 #include "support/bridge.h"
 
-#include <dlfcn.h>
-#include <unistd.h>
-
 #include <cstring>
 
+#include "host/reaper_api.h"
+#include "support/platform.h"
 #include "support/utility.h"
 
 namespace Bridge_IF {
@@ -20,12 +19,31 @@ constexpr size_t k_path_room = 4096;
 template <class Fn>
 Fn symbol(void* library, const char* name) {
     Fn fn = nullptr;
-    void* address = dlsym(library, name);
+    void* address = ko_platform::library_function(library, name);
     std::memcpy(&fn, &address, sizeof fn);
     return fn;
 }
+
+// The companion in the resource folder REAPER names (a portable install's
+// own folder included), once REAPER's functions are bound; empty before.
+std::string resource_companion_path() {
+    const char* resource = GetResourcePath();
+    if (resource == nullptr || *resource == '\0') return {};
+#if defined(_WIN32)
+    const char* separator = "\\UserPlugins\\";
+#else
+    const char* separator = "/UserPlugins/";
+#endif
+    const std::string path = resource + (separator + ko_platform::library_file("reaper_TIDEWELL"));
+    return path.size() < k_path_room ? path : std::string();
+}
 }  // namespace
 
+#if defined(_WIN32)
+std::string companion_path() {
+    return resource_companion_path();
+}
+#else
 std::string companion_path() {
     const std::string home = ko_utility::get_env("HOME");
     char path[k_path_room] = {};
@@ -36,11 +54,13 @@ std::string companion_path() {
     std::memcpy(path + home.size(), k_suffix, std::strlen(k_suffix) + 1);
     return path;
 }
+#endif
 
 namespace {
 // Where REAPER keeps its user plug-ins on Linux: the companion is looked for
-// there when the macOS folder has none.
+// there when the macOS folder and REAPER's resource folder have none.
 std::string linux_companion_path() {
+#if defined(__linux__)
     std::string config = ko_utility::get_env("XDG_CONFIG_HOME");
     if (config.empty()) {
         const std::string home = ko_utility::get_env("HOME");
@@ -49,14 +69,21 @@ std::string linux_companion_path() {
     }
     const std::string path = config + "/REAPER/UserPlugins/reaper_TIDEWELL.so";
     return path.size() < k_path_room ? path : std::string();
+#else
+    return {};
+#endif
 }
 }  // namespace
 
 void bridge_init() {
-    std::string path = companion_path();
-    if (path.empty() || access(path.c_str(), F_OK) != 0) path = linux_companion_path();
-    if (path.empty()) return;
-    void* library = dlopen(path.c_str(), RTLD_LAZY);
+    std::string path;
+    for (std::string candidate : {companion_path(), resource_companion_path(), linux_companion_path()}) {
+        if (ko_platform::exists(candidate)) {
+            path = std::move(candidate);
+            break;
+        }
+    }
+    void* library = ko_platform::load_library(path);
     if (library == nullptr) return;
     _set_errorCode = symbol<void (*)(int)>(library, "SetErrorCode");
     _reset_errorCode = symbol<void (*)()>(library, "ResetErrorCode");

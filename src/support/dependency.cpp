@@ -5,6 +5,7 @@
 #include "host/messages.h"
 #include "host/reaper_api.h"
 #include "support/dialogs.h"
+#include "support/platform.h"
 #include "support/utility.h"
 
 namespace dependency_manager {
@@ -28,11 +29,7 @@ void assert_not_installed(const char* name, const char* unused, third_plugin plu
 void open_url(const char* address) noexcept {
     if (address == nullptr) return;
     try {
-        // "open" hands an address to the browser on macOS; elsewhere (where
-        // there is no AppleScript runner) that is xdg-open's work
-        const char* opener = ko_utility::on_path("osascript") ? "open" : "xdg-open";
-        std::string command = ko_utility::format("%s %s", opener, ko_utility::shell_word(address).c_str());
-        ko_utility::exec_command(command);
+        ko_platform::open_address(address);
     } catch (...) {
         // nothing opened
     }

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "host/reaper_api.h"
+#include "support/platform.h"
 #include "support/utility.h"
 
 namespace ko_utility {
@@ -79,7 +80,7 @@ std::string dialog_command(const std::string& message, const std::string& title,
 // Without the AppleScript runner (not macOS) the host's own message box
 // shows the dialog.
 bool host_dialogs() {
-    return !on_path("osascript");
+    return !ko_platform::applescript_dialogs();
 }
 
 int show_ok_dialog(const std::string& message, const std::string& title) noexcept {
@@ -88,10 +89,7 @@ int show_ok_dialog(const std::string& message, const std::string& title) noexcep
             ShowMessageBox(c_text(message).c_str(), c_text(title).c_str(), 0);
             return 0;
         }
-        const std::string command = dialog_command(message, title, false);
-        FILE* pipe = popen(command.c_str(), "r");
-        if (pipe == nullptr) return -1;
-        return pclose(pipe);
+        return ko_platform::run_command(dialog_command(message, title, false));
     } catch (...) {
         return -1;
     }
@@ -110,10 +108,11 @@ std::string shell_word(const std::string& text) {
 }
 
 int exec_command(std::string& command) noexcept {
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return 1;
-    pclose(pipe);
-    return 0;
+    try {
+        return ko_platform::run_command(command) == -1 ? 1 : 0;
+    } catch (...) {
+        return 1;
+    }
 }
 
 int show_message_box_error(std::string message, std::string title) noexcept {
@@ -130,13 +129,9 @@ int show_message_box_info_YesNo(std::string message, std::string title) noexcept
             const int yes_no = 4;
             return ShowMessageBox(c_text(message).c_str(), c_text(title).c_str(), yes_no) == 6 ? 6 : 7;
         }
-        const std::string command = dialog_command(message, title, true);
-        FILE* pipe = popen(command.c_str(), "r");
-        if (pipe == nullptr) return -1;
-        char word[24] = {};
-        const int read = std::fscanf(pipe, "%23s", word);
-        pclose(pipe);
-        return read == 1 && std::strcmp(word, "Yes") == 0 ? 6 : 7;
+        std::string word;
+        if (ko_platform::run_command(dialog_command(message, title, true), &word) == -1) return -1;
+        return word == "Yes" ? 6 : 7;
     } catch (...) {
         return -1;
     }

@@ -1,14 +1,13 @@
 #include "support/utility.h"
 
-#include <strings.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <regex>
+
+#include "support/platform.h"
 
 namespace ko_utility {
 
@@ -38,7 +37,11 @@ void strcpy_whole_chars(char* dst, int size, std::string_view src) {
 
 bool Stricmp(const char* lhs, const char* rhs) {
     if (lhs == nullptr || rhs == nullptr) return lhs == rhs;
-    return strcasecmp(lhs, rhs) == 0;
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (; *lhs != '\0' && *rhs != '\0'; ++lhs, ++rhs) {
+        if (lower(*lhs) != lower(*rhs)) return false;
+    }
+    return *lhs == *rhs;
 }
 
 namespace {
@@ -95,43 +98,20 @@ std::pair<std::string, std::string> split_extension(std::string name) {
 }
 
 std::string get_kodir() {
-    const std::filesystem::path home(get_env("HOME"));
-    return (home / "Library/Application Support/TIDEWELL Bridge").string();
+    const std::filesystem::path home = ko_platform::path_of(get_env("HOME"));
+    return ko_platform::text_of(home / "Library/Application Support/TIDEWELL Bridge");
 }
 
 std::string get_env(const char* name) {
-    const char* value = name ? std::getenv(name) : nullptr;
-    return value ? std::string(value) : std::string();
+    return ko_platform::environment(name);
 }
 
 bool on_path(const char* command) {
-    const std::string path = get_env("PATH");
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t end = path.find(':', start);
-        if (end == std::string::npos) end = path.size();
-        const std::string dir = end > start ? path.substr(start, end - start) : std::string(".");
-        const std::string file = dir + "/" + command;
-        if (access(file.c_str(), X_OK) == 0) return true;
-        start = end + 1;
-    }
-    return false;
+    return ko_platform::on_path(command);
 }
 
 int get_lang() {
-    if (!on_path("defaults")) {
-        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-            const std::string value = get_env(name);
-            if (!value.empty()) return value.compare(0, 5, "ja_JP") == 0 ? 0 : 1;
-        }
-        return 1;
-    }
-    FILE* pipe = popen("defaults read -g AppleLocale 2>/dev/null", "r");
-    if (pipe == nullptr) return 1;
-    char word[16] = {};
-    const int read = std::fscanf(pipe, "%15s", word);
-    pclose(pipe);
-    return read == 1 && std::strcmp(word, "ja_JP") == 0 ? 0 : 1;
+    return ko_platform::japanese_interface() ? 0 : 1;
 }
 
 template KO_EXPORT std::string format<const char*>(const char*, const char*);

@@ -37,7 +37,7 @@ KO_EXPORT double to_reaper_volume(double dB);
 // regular expression tail, ignoring case.
 KO_EXPORT bool match_intail(const std::string& text, const std::string& tail);
 
-// The host's multibyte text and UTF-8 are the same here: both are copies.
+// The host's multibyte text is UTF-8 on every platform: both are copies.
 KO_EXPORT std::string multi_to_utf8(const std::string& text);
 KO_EXPORT std::string utf8_to_multi(const std::string& text);
 
@@ -52,7 +52,8 @@ KO_EXPORT std::string get_env(const char* name);
 
 // 0 when the user's locale is exactly ja_JP, 1 otherwise. Where the system
 // has no "defaults" command (not macOS), the locale comes from LC_ALL, then
-// LC_MESSAGES, then LANG: a value starting with ja_JP is Japanese.
+// LC_MESSAGES, then LANG: a value starting with ja_JP is Japanese. On
+// Windows, 0 when the user's interface language is Japanese.
 KO_EXPORT int get_lang();
 
 // Inside the library only: whether a command of that name is on PATH.

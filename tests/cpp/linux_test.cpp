@@ -99,6 +99,26 @@ TEST(Linux, CompanionFromTheLinuxFolder) {
     }
 }
 
+// A portable install: REAPER names its own resource folder, and the companion
+// there is found though no folder of the user's holds one.
+TEST(Linux, CompanionFromTheResourceFolderREAPERNames) {
+    sim_reset(1);
+    TempDir home, portable;
+    const Env home_env("HOME", home.path().c_str()), xdg("XDG_CONFIG_HOME", nullptr);
+    const fs::path resource = portable.path() / "REAPER (portable) \xe9\x9f\xb3";
+    fs::create_directories(resource / "UserPlugins");
+    fs::copy_file(KO_COMPANION, resource / "UserPlugins/reaper_TIDEWELL.so");
+    ASSERT_EQ(sim_set_resource_path(resource.c_str()), 1);
+    LoadedCopy lib(KO_EXTENSION_7);
+    EXPECT_EQ(lib.entry(sim_plugin_info()), 1);
+    auto adapter = reinterpret_cast<void* (*)(void**, int)>(sim_registered("APIvararg_KO_GetMediaItemSelect"));
+    void* slots[] = {nullptr, nullptr, reinterpret_cast<void*>(3)};
+    adapter(slots, 3);
+    EXPECT_EQ(lib.get<int (*)()>("_ZN9Bridge_IF13get_errorCodeEv")(), 19);
+    lib.entry(nullptr);
+    sim_reset(1);
+}
+
 class HostDialogs : public HostTest {};
 
 TEST_F(HostDialogs, DialogsThroughTheHostAndAddressesThroughXdgOpen) {
