@@ -1,36 +1,85 @@
 #include "python/json_utility.h"
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <string>
 #include <utility>
 
 namespace json_utility {
 
 namespace {
 
-// A JSON number as an address. Integers keep their 64 bits as they are; a
-// fractional number is cut toward zero, and one that no address can hold
-// (negative, 2^64 or more) names nothing.
-std::uint64_t address(const nlohmann::json& value) {
-    if (value.is_number_unsigned()) return value.get<std::uint64_t>();
-    if (value.is_number_integer()) {
-        const std::int64_t number = value.get<std::int64_t>();
-        return number < 0 ? 0 : static_cast<std::uint64_t>(number);
+// The address a JSON number names, from its text: the integer part of the
+// number, exactly (a fraction is cut toward zero, an exponent applied to the
+// digits as written); a number no address can hold (negative, 2^64 or more)
+// names nothing.
+std::uint64_t address(const char* begin, const char* end) {
+    const char* p = begin;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    std::string digits;
+    long long point = 0;  // where the decimal point falls in digits
+    for (; p != end && *p >= '0' && *p <= '9'; ++p) digits += *p;
+    point = static_cast<long long>(digits.size());
+    if (p != end && *p == '.') {
+        for (++p; p != end && *p >= '0' && *p <= '9'; ++p) digits += *p;
     }
-    const double number = value.get<double>();
-    constexpr double k_above = 18446744073709551616.0;  // 2^64
-    if (!(number >= 0.0 && number < k_above)) return 0;
-    return static_cast<std::uint64_t>(number);
+    if (p != end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        const bool down = *p == '-';
+        if (*p == '+' || *p == '-') ++p;
+        long long exponent = 0;
+        for (; p != end && *p >= '0' && *p <= '9'; ++p) {
+            if (exponent < 100000) exponent = exponent * 10 + (*p - '0');
+        }
+        point += down ? -exponent : exponent;
+    }
+    std::uint64_t value = 0;
+    for (long long i = 0; i < point; ++i) {
+        const unsigned digit = i < static_cast<long long>(digits.size()) ? digits[static_cast<size_t>(i)] - '0' : 0;
+        if (value > (UINT64_MAX - digit) / 10) return 0;  // 2^64 or more
+        value = value * 10 + digit;
+    }
+    return negative ? 0 : value;
 }
 
-// A strict reader of one JSON text whose top level is an array. Elements
-// that are strings are decoded; every other value is checked and passed
-// over. Nesting deeper than k_depth is refused rather than followed.
-class path_list_reader {
+// A strict reader of one JSON text whose top level is an array. For a path
+// list, elements that are strings are decoded; for an item list, the
+// "MediaItem*" member of each object element is read; every other value is
+// checked and passed over. Nesting deeper than k_depth is refused rather
+// than followed.
+class list_reader {
 public:
-    explicit path_list_reader(const char* text) : p_(text) {}
+    explicit list_reader(const char* text) : p_(text) {}
 
-    bool read(std::vector<std::string>& out) {
+    bool read_items(std::vector<MediaItem*>& out) {
+        skip_space();
+        if (*p_ != '[') return false;
+        ++p_;
+        return members(']', [&] {
+            if (*p_ != '{') return value(1);
+            ++p_;
+            bool named = false;
+            std::uint64_t named_address = 0;  // the last "MediaItem*" member names the item
+            const bool ok = members('}', [&] {
+                std::string key;
+                if (*p_ != '"' || !string(&key)) return false;
+                skip_space();
+                if (*p_ != ':') return false;
+                ++p_;
+                skip_space();
+                if (key != "MediaItem*") return value(2);
+                const char* begin = p_;
+                if (!number()) return false;  // a "MediaItem*" that is not a number: no item list
+                named = true;
+                named_address = address(begin, p_);
+                return true;
+            });
+            if (ok && named) out.push_back(reinterpret_cast<MediaItem*>(static_cast<std::uintptr_t>(named_address)));
+            return ok;
+        }) && at_end();
+    }
+
+    bool read_paths(std::vector<std::string>& out) {
         skip_space();
         if (*p_ != '[') return false;
         ++p_;
@@ -263,18 +312,8 @@ private:
 
 bool read_item_list(const char* text, std::vector<MediaItem*>& out) {
     if (text == nullptr) return false;
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false, false);
-    if (json.is_discarded() || !json.is_array()) return false;
     std::vector<MediaItem*> items;
-    items.reserve(json.size());
-    for (const nlohmann::json& element : json) {
-        if (!element.is_object()) continue;
-        for (auto member = element.begin(); member != element.end(); ++member) {
-            if (member.key() != "MediaItem*") continue;
-            if (!member.value().is_number()) return false;
-            items.push_back(reinterpret_cast<MediaItem*>(static_cast<std::uintptr_t>(address(member.value()))));
-        }
-    }
+    if (!list_reader(text).read_items(items)) return false;
     out = std::move(items);
     return true;
 }
@@ -282,7 +321,7 @@ bool read_item_list(const char* text, std::vector<MediaItem*>& out) {
 bool read_path_list(const char* text, std::vector<std::string>& out) {
     if (text == nullptr) return false;
     std::vector<std::string> paths;
-    if (!path_list_reader(text).read(paths)) return false;
+    if (!list_reader(text).read_paths(paths)) return false;
     out = std::move(paths);
     return true;
 }

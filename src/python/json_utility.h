@@ -13,8 +13,11 @@ namespace json_utility {
 
 // Items: the "MediaItem*" member of each object element, as an address, in
 // order; elements that are not objects and members with other names are
-// passed over. A "MediaItem*" member that is not a number makes the list
-// invalid. The addresses are not checked here.
+// passed over (of a member given twice, the last counts). A "MediaItem*"
+// member that is not a number makes the list invalid; a number is read
+// exactly, its fraction cut, and one no address can hold (negative, 2^64 or
+// more, 1e400) names nothing. Nesting deeper than 256 makes the list invalid.
+// The addresses are not checked here.
 bool read_item_list(const char* text, std::vector<MediaItem*>& out);
 
 // Paths: one entry per element, in order: the text of a string, and the

@@ -137,7 +137,9 @@ class Lists(unittest.TestCase):
             ("a trailing comma", b'[{"MediaItem*":%d},]' % a, none, 21),
             ("comments refused", b'[{"MediaItem*":%d}] // all' % a, none, 21),
             ("invalid UTF-8", b'[{"MediaItem*":%d, "\xff":1}]' % a, none, 21),
-            ("a lone surrogate", b'[{"MediaItem*":%d, "\\udc80":1}]' % a, none, 21),
+            ("a lone surrogate", b'[{"MediaItem*":%d, "\\ud800":1}]' % a, none, 21),
+            ("a byte escape is no lone surrogate", b'[{"MediaItem*":%d, "\\udc80":1}]' % a,
+             [True, False, False], 0),
             ("NaN", b'[{"MediaItem*":NaN}]', none, 21),
             ("empty text", b"", none, 21),
             ("no text", None, none, 21),
@@ -146,6 +148,10 @@ class Lists(unittest.TestCase):
                                          {"MediaItem*": 1e300}, {"MediaItem*": 0}, {"MediaItem*": b}],
              [False, True, False], 0),
             ("a fractional address", [{"MediaItem*": c + 0.0}], [False, False, True], 0),
+            ("written with a fraction and an exponent, read exactly",
+             b'[{"MediaItem*":%d.%03d9e3}]' % (c // 1000, c % 1000), [False, False, True], 0),
+            ("past the range of a double", b'[{"MediaItem*":1e400},{"MediaItem*":-1e400},{"MediaItem*":%s},'
+             b'{"MediaItem*":%d}]' % (b"9" * 401, a), [True, False, False], 0),
         )
         for label, text, expected, code in cases:
             for item in self.items:

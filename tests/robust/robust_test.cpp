@@ -26,8 +26,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
-#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -38,6 +36,7 @@
 #include "host/catalogue.h"
 #include "host_guard.h"
 #include "runner.h"
+#include "suite.h"
 #include "tally.h"
 #include "tests/cpp/host_fixture.h"
 #include "values.h"
@@ -50,24 +49,6 @@ namespace {
 using ko_sim_helpers::host;
 
 // ---------------------------------------------------------------- the tests
-
-Library& library(const char* deliverable) {
-    static std::map<std::string, std::unique_ptr<Library>> loaded;
-    auto& slot = loaded[deliverable];
-    if (!slot) slot = std::make_unique<Library>(deliverable);
-    return *slot;
-}
-
-class Robust : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        install_crash_report();
-        env();
-        guard_init();
-        std::printf("[robust] seed %llu (set KO_ROBUST_SEED to repeat another)\n",
-                    static_cast<unsigned long long>(run_seed()));
-    }
-};
 
 TEST_F(Robust, EveryRegisteredFunctionCanBeCalledBothWays) {
     Library& lib = library(KO_EXTENSION_7);

@@ -35,11 +35,13 @@ public:
     void run(const Function& fn, const Case& c, const std::vector<std::vector<Value>>& values);
     const Tally& tally() const { return tally_; }
 
+    // The first line where two digests differ, before and after.
+    static std::string first_difference(const std::string& before, const std::string& after);
+
 private:
     void rebuild();
     std::string check(const Function& fn, const Call& call, std::uintptr_t result, int code,
                       const std::string& after) const;
-    static std::string first_difference(const std::string& before, const std::string& after);
 
     Library& lib_;
     const State& state_;

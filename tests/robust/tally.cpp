@@ -51,9 +51,11 @@ void Tally::add(const Tally& other) {
     }
 }
 std::string Tally::summary() const {
-    std::string text = std::to_string(calls) + " calls (" + std::to_string(adapter_calls) + " adapter, " +
-                       std::to_string(native_calls) + " native), " + std::to_string(failed_calls) +
-                       " failed with a code, " + std::to_string(faults) + " faults";
+    std::string text = std::to_string(calls) + " calls";
+    if (adapter_calls + native_calls != 0) {
+        text += " (" + std::to_string(adapter_calls) + " adapter, " + std::to_string(native_calls) + " native)";
+    }
+    text += ", " + std::to_string(failed_calls) + " failed with a code, " + std::to_string(faults) + " faults";
     long known_calls = 0;
     for (const auto& entry : known) known_calls += entry.second.first;
     if (known_calls != 0) text += " (and " + std::to_string(known_calls) + " calls with known faults)";
