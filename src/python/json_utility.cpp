@@ -55,28 +55,31 @@ public:
         skip_space();
         if (*p_ != '[') return false;
         ++p_;
-        return members(']', [&] {
-            if (*p_ != '{') return value(1);
-            ++p_;
-            bool named = false;
-            std::uint64_t named_address = 0;  // the last "MediaItem*" member names the item
-            const bool ok = members('}', [&] {
-                std::string key;
-                if (*p_ != '"' || !string(&key)) return false;
-                skip_space();
-                if (*p_ != ':') return false;
-                ++p_;
-                skip_space();
-                if (key != "MediaItem*") return value(2);
-                const char* begin = p_;
-                if (!number()) return false;  // a "MediaItem*" that is not a number: no item list
-                named = true;
-                named_address = address(begin, p_);
-                return true;
-            });
-            if (ok && named) out.push_back(reinterpret_cast<MediaItem*>(static_cast<std::uintptr_t>(named_address)));
-            return ok;
-        }) && at_end();
+        return members(']',
+                       [&] {
+                           if (*p_ != '{') return value(1);
+                           ++p_;
+                           bool named = false;
+                           std::uint64_t named_address = 0;  // the last "MediaItem*" member names the item
+                           const bool ok = members('}', [&] {
+                               std::string key;
+                               if (*p_ != '"' || !string(&key)) return false;
+                               skip_space();
+                               if (*p_ != ':') return false;
+                               ++p_;
+                               skip_space();
+                               if (key != "MediaItem*") return value(2);
+                               const char* begin = p_;
+                               if (!number()) return false;  // a "MediaItem*" that is not a number: no item list
+                               named = true;
+                               named_address = address(begin, p_);
+                               return true;
+                           });
+                           if (ok && named)
+                               out.push_back(reinterpret_cast<MediaItem*>(static_cast<std::uintptr_t>(named_address)));
+                           return ok;
+                       }) &&
+               at_end();
     }
 
     bool read_paths(std::vector<std::string>& out) {
@@ -166,28 +169,28 @@ private:
         if (depth > k_depth) return false;
         skip_space();
         switch (*p_) {
-        case '"':
-            return string(nullptr);
-        case '[':
-            ++p_;
-            return members(']', [&] { return value(depth + 1); });
-        case '{':
-            ++p_;
-            return members('}', [&] {
-                if (*p_ != '"' || !string(nullptr)) return false;
-                skip_space();
-                if (*p_ != ':') return false;
+            case '"':
+                return string(nullptr);
+            case '[':
                 ++p_;
-                return value(depth + 1);
-            });
-        case 't':
-            return literal("true");
-        case 'f':
-            return literal("false");
-        case 'n':
-            return literal("null");
-        default:
-            return number();
+                return members(']', [&] { return value(depth + 1); });
+            case '{':
+                ++p_;
+                return members('}', [&] {
+                    if (*p_ != '"' || !string(nullptr)) return false;
+                    skip_space();
+                    if (*p_ != ':') return false;
+                    ++p_;
+                    return value(depth + 1);
+                });
+            case 't':
+                return literal("true");
+            case 'f':
+                return literal("false");
+            case 'n':
+                return literal("null");
+            default:
+                return number();
         }
     }
     // The length of the well-formed UTF-8 character at p_, or 0.
@@ -276,19 +279,35 @@ private:
                 p_ += 2;
                 const char* simple = nullptr;
                 switch (e) {
-                case '"': simple = "\""; break;
-                case '\\': simple = "\\"; break;
-                case '/': simple = "/"; break;
-                case 'b': simple = "\b"; break;
-                case 'f': simple = "\f"; break;
-                case 'n': simple = "\n"; break;
-                case 'r': simple = "\r"; break;
-                case 't': simple = "\t"; break;
-                case 'u':
-                    if (!unicode_escape(out)) return false;
-                    continue;
-                default:
-                    return false;
+                    case '"':
+                        simple = "\"";
+                        break;
+                    case '\\':
+                        simple = "\\";
+                        break;
+                    case '/':
+                        simple = "/";
+                        break;
+                    case 'b':
+                        simple = "\b";
+                        break;
+                    case 'f':
+                        simple = "\f";
+                        break;
+                    case 'n':
+                        simple = "\n";
+                        break;
+                    case 'r':
+                        simple = "\r";
+                        break;
+                    case 't':
+                        simple = "\t";
+                        break;
+                    case 'u':
+                        if (!unicode_escape(out)) return false;
+                        continue;
+                    default:
+                        return false;
                 }
                 if (out != nullptr) *out += simple;
                 continue;

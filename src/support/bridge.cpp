@@ -13,7 +13,6 @@ void (*_reset_errorCode)() = nullptr;
 int (*_get_errorCode)() = nullptr;
 
 namespace {
-constexpr const char* k_suffix = "/Library/Application Support/REAPER/UserPlugins/reaper_TIDEWELL.dylib";
 constexpr size_t k_path_room = 4096;
 
 template <class Fn>
@@ -44,6 +43,10 @@ std::string companion_path() {
     return resource_companion_path();
 }
 #else
+namespace {
+constexpr const char* k_suffix = "/Library/Application Support/REAPER/UserPlugins/reaper_TIDEWELL.dylib";
+}
+
 std::string companion_path() {
     const std::string home = ko_utility::get_env("HOME");
     char path[k_path_room] = {};
