@@ -55,31 +55,29 @@ public:
         skip_space();
         if (*p_ != '[') return false;
         ++p_;
-        return members(']',
-                       [&] {
-                           if (*p_ != '{') return value(1);
-                           ++p_;
-                           bool named = false;
-                           std::uint64_t named_address = 0;  // the last "MediaItem*" member names the item
-                           const bool ok = members('}', [&] {
-                               std::string key;
-                               if (*p_ != '"' || !string(&key)) return false;
-                               skip_space();
-                               if (*p_ != ':') return false;
-                               ++p_;
-                               skip_space();
-                               if (key != "MediaItem*") return value(2);
-                               const char* begin = p_;
-                               if (!number()) return false;  // a "MediaItem*" that is not a number: no item list
-                               named = true;
-                               named_address = address(begin, p_);
-                               return true;
-                           });
-                           if (ok && named)
-                               out.push_back(reinterpret_cast<MediaItem*>(static_cast<std::uintptr_t>(named_address)));
-                           return ok;
-                       }) &&
-               at_end();
+        const auto element = [&] {
+            if (*p_ != '{') return value(1);
+            ++p_;
+            bool named = false;
+            std::uint64_t named_address = 0;  // the last "MediaItem*" member names the item
+            const bool ok = members('}', [&] {
+                std::string key;
+                if (*p_ != '"' || !string(&key)) return false;
+                skip_space();
+                if (*p_ != ':') return false;
+                ++p_;
+                skip_space();
+                if (key != "MediaItem*") return value(2);
+                const char* begin = p_;
+                if (!number()) return false;  // a "MediaItem*" that is not a number: no item list
+                named = true;
+                named_address = address(begin, p_);
+                return true;
+            });
+            if (ok && named) out.push_back(reinterpret_cast<MediaItem*>(static_cast<std::uintptr_t>(named_address)));
+            return ok;
+        };
+        return members(']', element) && at_end();
     }
 
     bool read_paths(std::vector<std::string>& out) {
