@@ -22,7 +22,8 @@ get_filename_component(ko_zig_dir "${KO_ZIG}" DIRECTORY)
 set(KO_MACOS_LIBSYSTEM "${ko_zig_dir}/lib/libc/darwin/libSystem.11.tbd")
 list(JOIN KO_MACOS_RUNTIME "\" \"" ko_runtime_words)
 
-# -S leaves out debugging information; -dead_strip what nothing reaches.
+# -S leaves out debugging information, -dead_strip what nothing reaches;
+# -adhoc_codesign signs the x86_64 slice as well (arm64 needs it to load).
 set(CMAKE_CXX_CREATE_SHARED_LIBRARY
-    "\"${KO_LD64}\" -arch ${KO_LD64_ARCH} -platform_version macos 11.0 11.0 -dylib -dead_strip -S <LINK_FLAGS> <OBJECTS> -o <TARGET> <LINK_LIBRARIES> \"${ko_runtime_words}\" \"${KO_MACOS_LIBSYSTEM}\"")
+    "sh \"${CMAKE_CURRENT_LIST_DIR}/ld64_quiet.sh\" \"${KO_LD64}\" -arch ${KO_LD64_ARCH} -platform_version macos 11.0 11.0 -dylib -dead_strip -S -adhoc_codesign <LINK_FLAGS> <OBJECTS> -o <TARGET> <LINK_LIBRARIES> \"${ko_runtime_words}\" \"${KO_MACOS_LIBSYSTEM}\"")
 set(CMAKE_C_CREATE_SHARED_LIBRARY "${CMAKE_CXX_CREATE_SHARED_LIBRARY}")

@@ -13,7 +13,7 @@ end
 
 -- The peak list comes from the extension's Lua module.
 local plugins = reaper.GetResourcePath() .. "/UserPlugins/"
-package.cpath = plugins .. "?.dylib;" .. plugins .. "?.so;" .. package.cpath
+package.cpath = plugins .. "?.dylib;" .. plugins .. "?.so;" .. plugins .. "?.dll;" .. package.cpath
 require("reaper_KORVANE_ORCHID")
 
 local item = reaper.GetSelectedMediaItem(0, 0)

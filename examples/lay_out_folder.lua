@@ -18,7 +18,7 @@ end
 
 -- KO_InsertMediaItems comes from the extension's Lua module.
 local plugins = reaper.GetResourcePath() .. "/UserPlugins/"
-package.cpath = plugins .. "?.dylib;" .. plugins .. "?.so;" .. package.cpath
+package.cpath = plugins .. "?.dylib;" .. plugins .. "?.so;" .. plugins .. "?.dll;" .. package.cpath
 require("reaper_KORVANE_ORCHID")
 
 local ok, answer = reaper.GetUserInputs("Lay out a folder", 2, "Folder,Interval (seconds)",

@@ -14,7 +14,7 @@ end
 
 -- The peak list comes from the extension's Lua module.
 local plugins = reaper.GetResourcePath() .. "/UserPlugins/"
-package.cpath = plugins .. "?.dylib;" .. plugins .. "?.so;" .. package.cpath
+package.cpath = plugins .. "?.dylib;" .. plugins .. "?.so;" .. plugins .. "?.dll;" .. package.cpath
 require("reaper_KORVANE_ORCHID")
 
 local function peak_db(item) -- the item's loudest level in dB, nil without peaks

@@ -156,8 +156,8 @@ def library():
     """The library REAPER loaded, from its UserPlugins folder."""
     global _lib
     if _lib is None:
-        folder = _rpr("GetResourcePath")() + "/UserPlugins/reaper_KORVANE_ORCHID"
-        path = folder + (".dylib" if sys.platform == "darwin" else ".so")
+        suffix = {"darwin": ".dylib", "win32": ".dll"}.get(sys.platform, ".so")
+        path = os.path.join(_rpr("GetResourcePath")(), "UserPlugins", "reaper_KORVANE_ORCHID" + suffix)
         lib = ctypes.CDLL(path)
         _declare(lib)
         _lib = lib

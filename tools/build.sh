@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs what is missing, builds both deliverables and runs the example
-# script against the test host with each.
+# script against the test host with each; then builds and checks them for
+# macOS and Windows as well and gathers every platform's files into dist/.
 set -eu
 cd "$(dirname "$0")/.."
 sh tools/setup.sh
@@ -12,3 +13,5 @@ for generation in 7 6; do
     printf '%s\n' "$out" | sed 's/^/  /'
 done
 echo "built: $(cd build/deliverables && ls -1 | tr '\n' ' ')in build/deliverables/"
+# macOS (universal) and Windows x64 beside Linux, checked, into dist/.
+sh tools/build_platforms.sh

@@ -1,14 +1,18 @@
 #!/bin/sh
 # Fetches what the macOS and Windows builds need into .deps/ (kept between
-# runs; delete it to fetch again) and installs the Debian tools that check
-# them:
+# runs; delete it to fetch again) and installs the Debian packages that build
+# and check them:
 #   .deps/zig/      the Zig 0.11.0 toolchain, from the npm registry: its
-#                   clang compiles for macOS and Windows, with libc++ and the
-#                   system headers and import libraries of both
+#                   clang compiles for macOS, with libc++ and the system
+#                   headers and libraries
 #   .deps/lua/5.4/  Lua 5.4.4 and 5.3.6 from Debian's source packages, with
 #   .deps/lua/5.3/  Debian's patches: the same release on every platform
-# Debian packages: lld-14 (ld64.lld links the macOS libraries, so that only
-# the exported-symbols list is exported), llvm-14 (lipo, nm, objdump, otool),
+# The Lua sources are upstream's release with Debian's patches (its fixes of
+# known faults), but for the one that sets module search paths to Debian's
+# own folders.
+# Debian packages: g++-mingw-w64-x86-64-posix (the Windows compiler),
+# lld-14 (ld64.lld links the macOS libraries, so that only the
+# exported-symbols list is exported), llvm-14 (lipo, nm, objdump, readobj),
 # dpkg-dev (unpacks the source packages).
 set -eu
 cd "$(dirname "$0")/.."
@@ -23,7 +27,7 @@ installed() {
     dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
 }
 missing=""
-for p in lld-14 llvm-14 dpkg-dev npm; do
+for p in g++-mingw-w64-x86-64-posix lld-14 llvm-14 dpkg-dev patch npm; do
     if ! installed "$p" && ! { [ "$p" = npm ] && command -v npm >/dev/null 2>&1; }; then missing="$missing $p"; fi
 done
 if [ -n "$missing" ]; then
@@ -69,6 +73,9 @@ SRC
     work="$(mktemp -d)"
     (cd "$work" && apt-get source -q --download-only "$package" >/dev/null 2>&1 &&
         dpkg-source -q -x ./*.dsc unpacked >/dev/null 2>&1)
+    # Debian's search paths for Lua modules name its own multiarch folders
+    # through a header its packaging generates: that patch is taken back.
+    (cd "$work/unpacked" && patch -s -R -p1 < debian/patches/0002-lua-modules-paths.patch)
     rm -rf "$dir"
     mkdir -p "$(dirname "$dir")"
     mv "$work/unpacked" "$dir"

@@ -26,6 +26,11 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 # libFuzzer targets with clang, ASan and UBSan, about two minutes in all.
 sh tools/fuzz.sh
 
+# macOS (universal) and Windows x64: built, their exports compared with
+# Linux's, the macOS files' structure and signatures checked.
+sh tools/build_platforms.sh
+
 echo "summary: normal build: $(summary "$logs/normal")"
 echo "summary: ASan+UBSan build: $(summary "$logs/sanitize") (it leaves out the Python tests, the Python scripts and examples, whose interpreter cannot load the sanitizer runtime, and the benchmarks)"
 echo "summary: fuzz targets: no findings"
+echo "summary: macOS universal and Windows x64 deliverables built, exports the same as Linux's, macOS structure checked (dist/)"

@@ -31,7 +31,7 @@ enum ko_errorCode : int {
 class KO_EXPORT CommonExeption : public std::exception {
 public:
     explicit CommonExeption(int code) noexcept : errorCode(code) {}
-    ~CommonExeption() override = default;
+    ~CommonExeption() override;  // out of line: the type's vtable has one home, exported on every platform
 
     int errorCode;
 };

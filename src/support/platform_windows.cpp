@@ -1,7 +1,9 @@
 // The platform on Windows: no shell and no command is ever run; texts meet
 // the system as UTF-16.
 #define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 // after windows.h
 #include <shellapi.h>

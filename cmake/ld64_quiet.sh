@@ -1,0 +1,11 @@
+#!/bin/sh
+# Runs ld64.lld with its arguments. The exported-symbols list is made of
+# patterns; lld warns for every hidden symbol a pattern matches, and those
+# are hidden on purpose (as on Linux, only what the sources mark is
+# exported), so those warnings alone are left out of what it says.
+out="$("$@" 2>&1)"
+status=$?
+if [ -n "$out" ]; then
+    printf '%s\n' "$out" | grep -v "cannot export hidden symbol" >&2
+fi
+exit $status

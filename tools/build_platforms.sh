@@ -1,0 +1,51 @@
+#!/bin/sh
+# Builds both deliverables for macOS (universal: arm64 and x86_64) and
+# Windows x64 beside Linux's, checks them, and gathers every platform's files
+# with their SHA-256 checksums into dist/, ready for a release:
+#   dist/linux-x86_64/   libreaper_KORVANE_ORCHID_for_{7,6}.x.so
+#   dist/macos-universal/ libreaper_KORVANE_ORCHID_for_{7,6}.x.dylib
+#   dist/windows-x64/    reaper_KORVANE_ORCHID_for_{7,6}.x.dll
+#   dist/python/         the Python module's two files
+#   dist/SHA256SUMS
+# The Linux build (build/) must be there: tools/build.sh makes it. The cross
+# builds go to build-macos-arm64/, build-macos-x86_64/ and build-windows-x64/
+# and are incremental, as is the toolchain's own cache (~/.cache/zig).
+set -eu
+cd "$(dirname "$0")/.."
+sh tools/setup_cross.sh
+
+for target in macos-arm64 macos-x86_64 windows-x64; do
+    echo "build_platforms: $target"
+    if [ ! -f "build-$target/CMakeCache.txt" ]; then
+        cmake -S . -B "build-$target" --toolchain "cmake/toolchains/$target.cmake" -DCMAKE_BUILD_TYPE=Release >/dev/null
+    fi
+    cmake --build "build-$target" -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
+done
+
+rm -rf dist
+mkdir -p dist/linux-x86_64 dist/macos-universal dist/windows-x64 dist/python
+for generation in 7 6; do
+    name="reaper_KORVANE_ORCHID_for_$generation.x"
+    strip --strip-unneeded -o "dist/linux-x86_64/lib$name.so" "build/deliverables/lib$name.so"
+    # Each slice stripped of its local symbols; llvm-strip signs (ad hoc) what
+    # it writes, so the signature covers the stripped file (checked below).
+    for arch in arm64 x86_64; do
+        llvm-strip-14 -x "build-macos-$arch/deliverables/lib$name.dylib" -o "dist/lib$name.$arch.dylib"
+    done
+    llvm-lipo-14 -create -output "dist/macos-universal/lib$name.dylib" \
+        "dist/lib$name.arm64.dylib" "dist/lib$name.x86_64.dylib"
+    rm "dist/lib$name.arm64.dylib" "dist/lib$name.x86_64.dylib"
+    cp "build-windows-x64/deliverables/$name.dll" dist/windows-x64/
+done
+cp python/korvane_orchid.py python/korvane_orchid_catalogue.py dist/python/
+
+# The checks: the same interface everywhere, and the macOS files' structure.
+for generation in 7 6; do
+    name="reaper_KORVANE_ORCHID_for_$generation.x"
+    python3 tools/check_exports.py "dist/linux-x86_64/lib$name.so" \
+        "dist/macos-universal/lib$name.dylib" "dist/windows-x64/$name.dll"
+    python3 tools/check_macos.py "dist/macos-universal/lib$name.dylib"
+done
+
+(cd dist && find . -type f ! -name SHA256SUMS | sort | sed 's|^\./||' | xargs sha256sum > SHA256SUMS)
+echo "build_platforms: every platform's files in dist/ (checksums in dist/SHA256SUMS)"
