@@ -1,5 +1,9 @@
 """The package index entry made by CMake: well formed, one extension with a
-source for each platform named as REAPER loads it, and the Python module."""
+source for each platform named as REAPER loads it, and the Python module.
+Given a release folder (dist/) as well, every file the index names is there.
+
+usage: check_index.py INDEX BASE [RELEASE_FOLDER]"""
+import os
 import sys
 import xml.etree.ElementTree as ET
 
@@ -10,9 +14,10 @@ packages = {p.get("name"): p for p in root.iter("reapack")}
 extension = packages["reaper_KORVANE_ORCHID.ext"]
 assert extension.get("type") == "extension"
 sources = {s.get("platform"): s for s in extension.iter("source")}
-assert set(sources) == {"darwin64", "darwin-arm64", "linux64"}, sources
+assert set(sources) == {"darwin64", "darwin-arm64", "linux64", "win64"}, sources
+suffixes = {"linux64": "so", "win64": "dll"}
 for platform, source in sources.items():
-    expected = "reaper_KORVANE_ORCHID." + ("so" if platform == "linux64" else "dylib")
+    expected = "reaper_KORVANE_ORCHID." + suffixes.get(platform, "dylib")
     assert source.get("file") == expected, (platform, source.get("file"))
     assert source.text.startswith(base + "/"), source.text
 script = packages["korvane_orchid.py"]
@@ -20,4 +25,8 @@ assert script.get("type") == "script"
 assert [s.get("file") for s in script.iter("source")] == ["korvane_orchid.py", "korvane_orchid_catalogue.py"]
 for version in root.iter("version"):
     assert version.get("name"), "a version without a number"
+if len(sys.argv) > 3:
+    for source in root.iter("source"):
+        relative = source.text[len(base) + 1:]
+        assert os.path.isfile(os.path.join(sys.argv[3], relative)), "not in the release: " + relative
 print("index ok")

@@ -6,6 +6,7 @@
 #   dist/macos-universal/ libreaper_KORVANE_ORCHID_for_{7,6}.x.dylib
 #   dist/windows-x64/    reaper_KORVANE_ORCHID_for_{7,6}.x.dll
 #   dist/python/         the Python module's two files
+#   dist/index.xml       the package index entry for them
 #   dist/SHA256SUMS
 # The Linux build (build/) must be there: tools/build.sh makes it. The cross
 # builds go to build-macos-arm64/, build-macos-x86_64/ and build-windows-x64/
@@ -46,6 +47,21 @@ for generation in 7 6; do
         "dist/macos-universal/lib$name.dylib" "dist/windows-x64/$name.dll"
     python3 tools/check_macos.py "dist/macos-universal/lib$name.dylib"
 done
+
+# cmake --install lays out each platform's resource folder.
+staging="$(mktemp -d)"
+for target in macos-arm64:dylib macos-x86_64:dylib windows-x64:dll; do
+    cmake --install "build-${target%%:*}" --prefix "$staging/${target%%:*}" >/dev/null
+    for file in "UserPlugins/reaper_KORVANE_ORCHID.${target##*:}" Scripts/KORVANE_ORCHID/korvane_orchid.py; do
+        [ -f "$staging/${target%%:*}/$file" ] || { echo "cmake --install ${target%%:*} left out $file" >&2; exit 1; }
+    done
+done
+rm -rf "$staging"
+
+# The package index entry, naming each platform's file in this layout.
+cp build/index.xml dist/index.xml
+base="$(sed -n 's|.*<source platform="linux64"[^>]*>\(.*\)/linux-x86_64/.*|\1|p' dist/index.xml)"
+python3 tests/check_index.py dist/index.xml "$base" dist
 
 (cd dist && find . -type f ! -name SHA256SUMS | sort | sed 's|^\./||' | xargs sha256sum > SHA256SUMS)
 echo "build_platforms: every platform's files in dist/ (checksums in dist/SHA256SUMS)"
