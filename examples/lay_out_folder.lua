@@ -5,6 +5,7 @@ local DEFAULT_INTERVAL = 1.0 -- seconds after the end of each item
 local AUDIO = { wav = true, flac = true, mp3 = true, ogg = true, aif = true, aiff = true }
 
 if sim then -- the test host: a folder of tones and a text file, and the dialog's answer
+  if not sim.tone_formats().flac then sim.skip("this test host writes no FLAC files") end
   for _, name in ipairs({ "b_snare.flac", "a_kick.wav", "c_hat.wav" }) do
     sim.write_tone(sim.tmpdir .. "/" .. name, name:match("%.(%w+)$"), 44100, 2, 0.75, 440, 0.5)
   end

@@ -1,14 +1,27 @@
-// Decoding and writing audio files with libsndfile.
+// Decoding and writing audio files: with libsndfile, or where it is not at
+// hand (the Windows build) WAV files only, with the host's own reader.
 #include "sim/audio.h"
 
+#if defined(KO_SIM_SNDFILE)
 #include <fcntl.h>
 #include <sndfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#else
+#include <fstream>
+#include <iterator>
+
+#include "sim/wav.h"
+
+namespace {
+constexpr double k_pi = 3.14159265358979323846;
+}
+#endif
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <new>
@@ -20,6 +33,7 @@ namespace {
 
 int g_live_sources = 0;
 
+#if defined(KO_SIM_SNDFILE)
 std::string type_of(int format) {
     switch (format & SF_FORMAT_TYPEMASK) {
         case SF_FORMAT_WAV:
@@ -57,6 +71,7 @@ int bits_of(int format) {
             return 0;
     }
 }
+#endif
 
 // Decoded files, shared by every source of the same path while one lives.
 std::map<std::string, std::weak_ptr<const Audio>>& audio_cache() {
@@ -125,6 +140,7 @@ int Counted::live() {
     return g_live_sources;
 }
 
+#if defined(KO_SIM_SNDFILE)
 namespace {
 
 // Whether path names a regular file, links followed; looking does not open it.
@@ -183,6 +199,34 @@ std::shared_ptr<const Audio> load_audio(const char* path) {
     cache[path] = audio;
     return audio;
 }
+#else
+std::shared_ptr<const Audio> load_audio(const char* path) {
+    if (path == nullptr || *path == '\0') return nullptr;
+    std::error_code ec;
+    const std::filesystem::path file = std::filesystem::u8path(path);
+    if (!std::filesystem::is_regular_file(file, ec)) return nullptr;
+    auto& cache = audio_cache();
+    auto cached = cache.find(path);
+    if (cached != cache.end()) {
+        if (auto alive = cached->second.lock()) return alive;
+    }
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    wav::Decoded decoded;
+    if (!in.good() && !in.eof()) return nullptr;
+    if (!wav::decode(bytes, decoded)) return nullptr;
+    auto audio = std::make_shared<Audio>();
+    audio->path = path;
+    audio->type = "WAVE";
+    audio->rate = decoded.rate;
+    audio->channels = decoded.channels;
+    audio->bits = decoded.bits;
+    audio->frames = decoded.frames;
+    audio->samples = std::move(decoded.samples);
+    cache[path] = audio;
+    return audio;
+}
+#endif
 
 namespace {
 std::string& tone_error() {
@@ -206,6 +250,7 @@ bool write_tone(const char* path, const char* format, int rate, int channels, do
     if (rate <= 0) return tone_failed("the sample rate must be above 0");
     if (channels <= 0 || channels > 64) return tone_failed("the channels must be 1 to 64");
     if (!(seconds >= 0.0) || seconds > 3600.0) return tone_failed("the length must be 0 to 3600 seconds");
+#if defined(KO_SIM_SNDFILE)
     static const std::map<std::string, int> formats = {
         {"wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16}, {"wav24", SF_FORMAT_WAV | SF_FORMAT_PCM_24},
         {"wavf", SF_FORMAT_WAV | SF_FORMAT_FLOAT}, {"flac", SF_FORMAT_FLAC | SF_FORMAT_PCM_16},
@@ -239,5 +284,32 @@ bool write_tone(const char* path, const char* format, int rate, int channels, do
     audio_cache().erase(path);
     return ok ? true : tone_failed(std::string("cannot write ") + path + ": the write stopped");
 }
+#else
+    static const std::map<std::string, wav::Sample> formats = {
+        {"wav", wav::Sample::pcm16}, {"wav24", wav::Sample::pcm24}, {"wavf", wav::Sample::float32}};
+    auto f = formats.find(format);
+    if (f == formats.end()) {
+        const std::string name = format;
+        if (name == "flac" || name == "ogg" || name == "mp3") {
+            return tone_failed("no format \"" + name +
+                               "\" on this test host, which writes WAV files only: wav, "
+                               "wav24 or wavf");
+        }
+        return tone_failed("no format \"" + name + "\": wav, wav24, wavf, flac, ogg or mp3");
+    }
+    const auto frames = static_cast<long long>(std::llround(seconds * rate));
+    std::vector<float> samples(static_cast<size_t>(frames) * static_cast<size_t>(channels));
+    for (long long i = 0; i < frames; ++i) {
+        const double t = double(i) / rate;
+        const auto v = static_cast<float>(amplitude * std::sin(2.0 * k_pi * freq * t));
+        for (int c = 0; c < channels; ++c) samples[static_cast<size_t>(i * channels + c)] = v;
+    }
+    std::ofstream out(std::filesystem::u8path(path), std::ios::binary | std::ios::trunc);
+    out << wav::encode(rate, channels, f->second, samples);
+    out.close();
+    audio_cache().erase(path);
+    return out ? true : tone_failed(std::string("cannot write ") + path);
+}
+#endif
 
 }  // namespace ko_sim

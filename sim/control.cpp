@@ -175,6 +175,14 @@ const char* sim_write_tone_error(void) {
     return ko_sim::write_tone_error();
 }
 
+const char* sim_tone_formats(void) {
+#if defined(KO_SIM_SNDFILE)
+    return "wav,wav24,wavf,flac,ogg,mp3";
+#else
+    return "wav,wav24,wavf";
+#endif
+}
+
 int sim_write_tone(const char* path, const char* format, int rate, int channels, double seconds, double freq,
                    double amplitude) {
     return write_tone(path, format, rate, channels, seconds, freq, amplitude) ? 1 : 0;

@@ -12,7 +12,11 @@ namespace ko_sim {
 
 namespace {
 
+#if defined(__MINGW32__)
+void append(std::string& out, const char* format, ...) __attribute__((format(gnu_printf, 2, 3)));
+#else
 void append(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
+#endif
 void append(std::string& out, const char* format, ...) {
     char buf[512];
     va_list args;

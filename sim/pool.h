@@ -34,7 +34,7 @@ public:
     Pool& operator=(const Pool&) = delete;
     // Objects still alive are not destroyed: the owner destroys them first.
     ~Pool() {
-        for (Slot* block : blocks_) std::free(block);
+        for (Slot* block : blocks_) free_block(block);
     }
 
     template <class... A>
@@ -183,8 +183,24 @@ private:
         return &blocks_[next_block_ - 1][next_slot_++];
     }
 
+    // Blocks aligned to their size (Windows' C library has its own call).
+    static void* aligned_block() {
+#if defined(_WIN32)
+        return _aligned_malloc(k_block_bytes, k_block_bytes);
+#else
+        return std::aligned_alloc(k_block_bytes, k_block_bytes);
+#endif
+    }
+    static void free_block(void* block) {
+#if defined(_WIN32)
+        _aligned_free(block);
+#else
+        std::free(block);
+#endif
+    }
+
     void add_block() {
-        void* memory = std::aligned_alloc(k_block_bytes, k_block_bytes);
+        void* memory = aligned_block();
         if (memory == nullptr) throw std::bad_alloc();
         Slot* block = static_cast<Slot*>(memory);
         for (std::size_t i = 0; i < k_slots; ++i) {

@@ -15,7 +15,15 @@
 extern "C" {
 #endif
 
+#if defined(_WIN32)
+#if defined(KO_SIM_BUILDING)
+#define KO_SIM_API __declspec(dllexport)
+#else
+#define KO_SIM_API __declspec(dllimport)
+#endif
+#else
 #define KO_SIM_API __attribute__((visibility("default")))
+#endif
 
 /* The record to hand to ReaperPluginEntry, and its GetFunc. */
 KO_SIM_API reaper_plugin_info_t* sim_plugin_info(void);
@@ -136,6 +144,9 @@ KO_SIM_API const char* sim_registered_key(int i);
  * "mp3". */
 /* Why the last sim_write_tone failed; the empty text after a success. */
 KO_SIM_API const char* sim_write_tone_error(void);
+/* The formats sim_write_tone writes here, comma-separated: "wav,wav24,wavf"
+ * and, with libsndfile (not on Windows), ",flac,ogg,mp3". */
+KO_SIM_API const char* sim_tone_formats(void);
 KO_SIM_API int sim_write_tone(const char* path, const char* format, int rate, int channels, double seconds, double freq,
                               double amplitude);
 

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds both deliverables for macOS (universal: arm64 and x86_64) and
-# Windows x64 beside Linux's, checks them, and gathers every platform's files
-# with their SHA-256 checksums into dist/, ready for a release:
+# Windows x64 beside Linux's, runs the Lua tests on the Windows ones under
+# Wine, checks them all, and gathers every platform's files with their
+# SHA-256 checksums into dist/, ready for a release:
 #   dist/linux-x86_64/   libreaper_KORVANE_ORCHID_for_{7,6}.x.so
 #   dist/macos-universal/ libreaper_KORVANE_ORCHID_for_{7,6}.x.dylib
 #   dist/windows-x64/    reaper_KORVANE_ORCHID_for_{7,6}.x.dll
@@ -22,6 +23,19 @@ for target in macos-arm64 macos-x86_64 windows-x64; do
     fi
     cmake --build "build-$target" -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
 done
+
+# The Windows deliverables under Wine: the runner's Lua tests, item scripts
+# and examples, through the Windows build of the test host.
+echo "build_platforms: the Lua tests on the Windows deliverables, under Wine"
+log="$(mktemp)"
+if ! WINEDEBUG=-all WINEPREFIX="$PWD/build-windows-x64/wine" \
+    ctest --test-dir build-windows-x64 -L Windows -j "$(nproc 2>/dev/null || echo 2)" --output-on-failure >"$log" 2>&1; then
+    cat "$log"
+    rm -f "$log"
+    exit 1
+fi
+grep -E "tests passed|did not run|\(Skipped\)$" "$log"
+rm -f "$log"
 
 rm -rf dist
 mkdir -p dist/linux-x86_64 dist/macos-universal dist/windows-x64 dist/python

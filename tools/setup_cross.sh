@@ -10,7 +10,8 @@
 # The Lua sources are upstream's release with Debian's patches (its fixes of
 # known faults), but for the one that sets module search paths to Debian's
 # own folders.
-# Debian packages: g++-mingw-w64-x86-64-posix (the Windows compiler),
+# Debian packages: g++-mingw-w64-x86-64-posix (the Windows compiler), wine64
+# (runs the Windows test host and runner for the Lua tests),
 # lld-14 (ld64.lld links the macOS libraries, so that only the
 # exported-symbols list is exported), llvm-14 (lipo, nm, objdump, readobj),
 # dpkg-dev (unpacks the source packages).
@@ -27,7 +28,7 @@ installed() {
     dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
 }
 missing=""
-for p in g++-mingw-w64-x86-64-posix lld-14 llvm-14 dpkg-dev patch npm; do
+for p in g++-mingw-w64-x86-64-posix wine64 lld-14 llvm-14 dpkg-dev patch npm; do
     if ! installed "$p" && ! { [ "$p" = npm ] && command -v npm >/dev/null 2>&1; }; then missing="$missing $p"; fi
 done
 if [ -n "$missing" ]; then

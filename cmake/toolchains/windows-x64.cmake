@@ -11,3 +11,11 @@ find_program(CMAKE_RC_COMPILER NAMES ${ko_mingw}-windres)
 set(CMAKE_FIND_ROOT_PATH /usr/${ko_mingw} "${ko_root}/.deps")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ -s")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+
+# The test host and the runner are built for Windows too, and the Lua tests
+# run under Wine (Debian's wine64).
+set(KO_BUILD_RUNNER ON CACHE BOOL "")
+find_program(KO_WINE NAMES wine64 PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
+if(KO_WINE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR "${KO_WINE}")
+endif()

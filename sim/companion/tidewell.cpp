@@ -6,7 +6,11 @@ namespace {
 int g_error_code = 0;
 }
 
+#if defined(_WIN32)
+#define KO_COMPANION_API extern "C" __declspec(dllexport)
+#else
 #define KO_COMPANION_API extern "C" __attribute__((visibility("default")))
+#endif
 
 KO_COMPANION_API void SetErrorCode(int code) {
     g_error_code = code;

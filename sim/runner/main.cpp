@@ -25,18 +25,16 @@
 //
 // A Lua error, a Python exception or a failed assertion ends the run with
 // exit status 1.
-#include <dlfcn.h>
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "sim/reaper_sim.h"
 #include "sim/runner/runner.h"
+#include "sim/runner/system.h"
 
 namespace fs = std::filesystem;
 
@@ -123,7 +121,7 @@ public:
     ~TempFolder() {
         std::error_code ec;
         if (keep_) {
-            std::fprintf(stderr, "ko_reascript: the run's files are kept in %s\n", path_.c_str());
+            std::fprintf(stderr, "ko_reascript: the run's files are kept in %s\n", path_.string().c_str());
         } else {
             fs::remove_all(path_, ec);
         }
@@ -185,14 +183,12 @@ int run(int argc, char** argv) {
     session.app_version = options.app_version;
 
     // A home of our own, with the companion installed where the extension looks.
-    const char* tmp = getenv("TMPDIR");
-    std::string tmpl = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/ko_reascript_XXXXXX";
-    if (mkdtemp(tmpl.data()) == nullptr) {
-        std::fprintf(stderr, "ko_reascript: cannot make a folder in %s: %s\n",
-                     tmp != nullptr && *tmp != '\0' ? tmp : "/tmp", std::strerror(errno));
+    std::string why;
+    const fs::path root = ko_runner::system::make_temp_folder("ko_reascript_", why);
+    if (root.empty()) {
+        std::fprintf(stderr, "ko_reascript: %s\n", why.c_str());
         return 1;
     }
-    const fs::path root(tmpl);
     const TempFolder folder(root, options.keep);
     const fs::path home = root / "home";
     session.tmpdir = (root / "media").string();
@@ -201,7 +197,13 @@ int run(int argc, char** argv) {
     const fs::path plugins = home / "Library/Application Support/REAPER/UserPlugins";
     fs::create_directories(plugins, ec);
     if (options.companion) {
+        // where the extension looks first: the macOS folder; on Windows the
+        // resource folder REAPER names
+#if defined(_WIN32)
+        session.companion = (plugins / "reaper_TIDEWELL.dll").string();
+#else
         session.companion = (plugins / "reaper_TIDEWELL.dylib").string();
+#endif
         fs::copy_file(KO_COMPANION, session.companion, fs::copy_options::overwrite_existing, ec);
         if (ec) {
             std::fprintf(stderr, "cannot install the companion: %s\n", ec.message().c_str());
@@ -209,26 +211,34 @@ int run(int argc, char** argv) {
         }
     }
     // The extension installed as REAPER loads it, under the name a script's
-    // require() finds; a link, so the loader opens the very file it loaded.
+    // require() finds: a link, so the loader opens the very file it loaded;
+    // where a copy stands in for the link, the copy is what is loaded.
     session.resource = (home / "Library/Application Support/REAPER").string();
     const fs::path loaded = fs::absolute(options.extension, ec);
     session.extension = (plugins / ("reaper_KORVANE_ORCHID" + loaded.extension().string())).string();
-    fs::create_symlink(loaded, session.extension, ec);
-    setenv("HOME", home.c_str(), 1);
-    const char* path = getenv("PATH");
-    setenv("PATH", (std::string(KO_FAKE_BIN) + ":" + (path ? path : "/usr/bin:/bin")).c_str(), 1);
+    ko_runner::system::install(loaded, session.extension);
+#if defined(_WIN32)
+    options.extension = session.extension;
+#endif
+    ko_runner::system::set_env("HOME", home.string());
+    const char* path = std::getenv("PATH");
+#if !defined(_WIN32)
+    ko_runner::system::set_env("PATH", std::string(KO_FAKE_BIN) + ":" + (path ? path : "/usr/bin:/bin"));
+#else
+    (void)path;
+#endif
 
     if (ko_runner::is_python_script(script)) {
         const bool ok = ko_runner::run_python_script(script, session, argc, argv, options.script);
         return ok ? 0 : 1;
     }
 
-    void* library = dlopen(options.extension.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* library = ko_runner::system::open_library(options.extension, why);
     if (library == nullptr) {
-        std::fprintf(stderr, "cannot load %s: %s\n", options.extension.c_str(), dlerror());
+        std::fprintf(stderr, "cannot load %s: %s\n", options.extension.c_str(), why.c_str());
         return 1;
     }
-    void* entry_address = dlsym(library, "ReaperPluginEntry");
+    void* entry_address = ko_runner::system::library_function(library, "ReaperPluginEntry");
     int (*entry)(void*, reaper_plugin_info_t*) = nullptr;
     std::memcpy(&entry, &entry_address, sizeof entry);
     if (entry == nullptr) {
@@ -243,6 +253,7 @@ int run(int argc, char** argv) {
     const bool ok = ko_runner::run_script(script, session, argc, argv, options.script);
 
     entry(library, nullptr);
+    if (!ko_runner::skip_reason().empty()) return ko_runner::k_skipped;
     return ok ? 0 : 1;
 }
 

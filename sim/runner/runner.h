@@ -45,6 +45,11 @@ void open_sim(lua_State* L, const Session& session);
 // ended without an error.
 bool run_script(const std::string& script, const Session& session, int argc, char** argv, int first);
 
+// Exit status of a script that called sim.skip: what this test host cannot
+// do, as CTest's SKIP_RETURN_CODE; and why, once it did.
+inline constexpr int k_skipped = 77;
+const std::string& skip_reason();
+
 // The runner's own Lua functions, as rows of a Markdown table.
 const char* lua_only_functions();
 inline constexpr int k_lua_only_count = 6;

@@ -6,8 +6,10 @@
 // environment variables where the test host, the installed extension and
 // companion, the resource folder and the scratch directory are.
 #include <stdlib.h>
+#if !defined(_WIN32)
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -255,7 +257,7 @@ bool run_script(const std::string& script, const Session& session, int argc, cha
     lua_setfield(L, -2, "runloop");
     lua_pushcfunction(L, at_exit);
     lua_setfield(L, -2, "atexit");
-    lua_pushstring(L, fs::absolute(fs::path(script)).lexically_normal().c_str());
+    lua_pushstring(L, fs::absolute(fs::path(script)).lexically_normal().string().c_str());
     lua_pushcclosure(L, get_action_context, 1);
     lua_setfield(L, -2, "get_action_context");
     lua_pushcfunction(L, api_exists);
@@ -289,6 +291,12 @@ bool is_python_script(const std::string& script) {
     return fs::path(script).extension() == ".py";
 }
 
+#if defined(_WIN32)
+bool run_python_script(const std::string&, const Session&, int, char**, int) {
+    std::fprintf(stderr, "ko_reascript: the Windows test host runs Lua scripts only; run Python scripts on Linux\n");
+    return false;
+}
+#else
 bool run_python_script(const std::string& script, const Session& session, int argc, char** argv, int first) {
     const std::string dir = KO_PYTHON_DIR;
     const char* python_path = getenv("PYTHONPATH");
@@ -330,5 +338,6 @@ bool run_python_script(const std::string& script, const Session& session, int ar
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+#endif
 
 }  // namespace ko_runner

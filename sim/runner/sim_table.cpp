@@ -1,13 +1,12 @@
 // The `sim` table: what only the test host has (the companion's error code,
 // project tabs, frame rates, transport, faults, observations, tone files,
 // the application's version), and the script's Lua memory limit.
-#include <dlfcn.h>
-
 #include <cstring>
 #include <string>
 
 #include "sim/reaper_sim.h"
 #include "sim/runner/runner.h"
+#include "sim/runner/system.h"
 
 namespace ko_runner {
 
@@ -25,14 +24,14 @@ int push_handle(lua_State* L, void* p) {
 }
 
 int sim_error_code(lua_State* L) {
-    void* companion = g_companion.empty() ? nullptr : dlopen(g_companion.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    void* companion = system::loaded_library(g_companion);
     int code = 0;
     if (companion != nullptr) {
-        void* getter = dlsym(companion, "GetErrorCode");
+        void* getter = system::library_function(companion, "GetErrorCode");
         int (*get)() = nullptr;
         std::memcpy(&get, &getter, sizeof get);
         if (get != nullptr) code = get();
-        dlclose(companion);
+        system::release_library(companion);
     }
     lua_pushinteger(L, code);
     return 1;
@@ -106,6 +105,26 @@ int sim_write_tone_l(lua_State* L) {
     if (ok) return 1;
     lua_pushstring(L, sim_write_tone_error());  // why, as assert() shows it
     return 2;
+}
+// sim.tone_formats(): { wav = true, ... }, what write_tone writes here.
+int sim_tone_formats_l(lua_State* L) {
+    lua_newtable(L);
+    const std::string formats = sim_tone_formats();
+    for (std::size_t start = 0; start <= formats.size();) {
+        std::size_t end = formats.find(',', start);
+        if (end == std::string::npos) end = formats.size();
+        lua_pushboolean(L, 1);
+        lua_setfield(L, -2, formats.substr(start, end - start).c_str());
+        start = end + 1;
+    }
+    return 1;
+}
+std::string g_skip_reason;
+// sim.skip(reason): ends the script as skipped, for what this host cannot do.
+int sim_skip_l(lua_State* L) {
+    g_skip_reason = luaL_optstring(L, 1, "");
+    if (g_skip_reason.empty()) g_skip_reason = "(no reason given)";
+    return luaL_error(L, "skipped: %s", g_skip_reason.c_str());
 }
 int sim_delete_log_l(lua_State* L) {
     lua_newtable(L);
@@ -232,6 +251,10 @@ int sim_definition_l(lua_State* L) {
 
 }  // namespace
 
+const std::string& skip_reason() {
+    return g_skip_reason;
+}
+
 void open_sim(lua_State* L, const Session& session) {
     g_companion = session.companion;
     static const luaL_Reg functions[] = {
@@ -252,6 +275,8 @@ void open_sim(lua_State* L, const Session& session) {
         {"set_transport", sim_set_transport_l},
         {"insert_moves_cursor", sim_insert_moves_cursor_l},
         {"write_tone", sim_write_tone_l},
+        {"tone_formats", sim_tone_formats_l},
+        {"skip", sim_skip_l},
         {"delete_log", sim_delete_log_l},
         {"live_sources", sim_live_sources_l},
         {"register_count", sim_register_count_l},

@@ -13,7 +13,7 @@ t.code(0, "no companion")
 
 -- The module's KO_GetErrorCode reads 0 too.
 local plugins = reaper.GetResourcePath() .. "/UserPlugins/"
-package.cpath = plugins .. "?.dylib;" .. plugins .. "?.so;" .. package.cpath
+package.cpath = plugins .. "?.dylib;" .. plugins .. "?.so;" .. plugins .. "?.dll;" .. package.cpath
 require("reaper_KORVANE_ORCHID")
 reaper.KO_GetMediaItemSelect(0, 0, 7)
 t.eq(reaper.KO_GetErrorCode(), 0, "no code without the companion")

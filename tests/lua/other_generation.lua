@@ -14,7 +14,7 @@ sim.reply_message_box(1)
 sim.reply_message_box(1)
 local pending = sim.pending_replies()
 local plugins = reaper.GetResourcePath() .. "/UserPlugins/"
-package.cpath = plugins .. "?.dylib;" .. plugins .. "?.so;" .. package.cpath
+package.cpath = plugins .. "?.dylib;" .. plugins .. "?.so;" .. plugins .. "?.dll;" .. package.cpath
 local registered = reaper.KO_GetMediaItemList
 local before = {}
 for k in pairs(_G) do before[#before + 1] = k end
@@ -29,6 +29,7 @@ t.eq(sim.pending_replies(), pending - 1, "one message box")
 
 package.loaded["reaper_KORVANE_ORCHID"] = nil
 require("reaper_KORVANE_ORCHID")
-local open = package.loadlib(plugins .. "reaper_KORVANE_ORCHID.so", "luaopen_reaper_KORVANE_ORCHID")
+local suffix = package.config:sub(1, 1) == "\\" and ".dll" or ".so"
+local open = package.loadlib(plugins .. "reaper_KORVANE_ORCHID" .. suffix, "luaopen_reaper_KORVANE_ORCHID")
 t.eq(select("#", open()), 0, "the entry gives no result")
 t.eq(sim.pending_replies(), pending - 1, "said only once")

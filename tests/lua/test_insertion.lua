@@ -70,10 +70,15 @@ t.eq(reaper.GetMediaItem_Track(item), reaper.GetTrack(0, 2), "on the selected tr
 t.eq(reaper.GetMediaItemInfo_Value(item, "D_POSITION"), 20.0, "at the cursor")
 
 -- A path that names no regular file: nothing inserted, code 11, selections as
--- they were. A named pipe is never opened (it would wait for a writer).
-local fifo = sim.tmpdir .. "/pipe.wav"
-assert(os.execute("mkfifo '" .. fifo .. "'"), "mkfifo")
-for _, bad in ipairs({ sim.tmpdir .. "/missing.wav", sim.tmpdir, "", fifo }) do
+-- they were. A named pipe is never opened (it would wait for a writer); pipes
+-- in the file system are POSIX's.
+local bad_paths = { sim.tmpdir .. "/missing.wav", sim.tmpdir, "" }
+if package.config:sub(1, 1) == "/" then
+  local fifo = sim.tmpdir .. "/pipe.wav"
+  assert(os.execute("mkfifo '" .. fifo .. "'"), "mkfifo")
+  bad_paths[#bad_paths + 1] = fifo
+end
+for _, bad in ipairs(bad_paths) do
   setup()
   local count = reaper.CountMediaItems(0)
   t.eq(reaper.KO_InsertMediaTrackIdSecond(0, 1, bad, 0, 1.0), nil, "nothing for " .. bad)

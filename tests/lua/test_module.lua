@@ -3,7 +3,7 @@
 local t = require "testlib"
 
 local plugins = reaper.GetResourcePath() .. "/UserPlugins/"
-package.cpath = plugins .. "?.dylib;" .. plugins .. "?.so;" .. package.cpath
+package.cpath = plugins .. "?.dylib;" .. plugins .. "?.so;" .. plugins .. "?.dll;" .. package.cpath
 local loaded = require("reaper_KORVANE_ORCHID")
 t.eq(loaded, reaper, "the loader's result is the reaper table")
 for _, name in ipairs({ "KO_GetMediaItemList", "KO_GetSelectedMediaItemList", "KO_GetTrackMediaItemList",

@@ -6,7 +6,7 @@
 local t = require "testlib"
 
 local plugins = reaper.GetResourcePath() .. "/UserPlugins/"
-package.cpath = plugins .. "?.dylib;" .. plugins .. "?.so;" .. package.cpath
+package.cpath = plugins .. "?.dylib;" .. plugins .. "?.so;" .. plugins .. "?.dll;" .. package.cpath
 require("reaper_KORVANE_ORCHID")
 
 local function names(list)
@@ -105,14 +105,16 @@ end
 -- the files around it are inserted, and every handle inserted is answered.
 t.fresh(1)
 track = reaper.GetTrack(0, 0)
-local loop = sim.tmpdir .. "/loop"
-exec(string.format("ln -s '%s.b' '%s.a' && ln -s '%s.a' '%s.b'", loop, loop, loop, loop))
 local odd = {
-  { "a loop of links", loop .. ".a" },
   { "a name over the system's limit", sim.tmpdir .. "/" .. string.rep("n", 300) .. ".wav" },
   { "a 4 KB path", sim.tmpdir .. string.rep("/d", 2048) .. ".wav" },
   { "an empty path", "" },
 }
+if package.config:sub(1, 1) == "/" then -- links made by the shell, where there is one
+  local loop = sim.tmpdir .. "/loop"
+  exec(string.format("ln -s '%s.b' '%s.a' && ln -s '%s.a' '%s.b'", loop, loop, loop, loop))
+  table.insert(odd, 1, { "a loop of links", loop .. ".a" })
+end
 for _, case in ipairs(odd) do
   local before = reaper.CountMediaItems(0)
   local list = reaper.KO_InsertMediaItems(track, { t.file("mono"), case[2], t.file("stereo") }, 0, 1, 0)

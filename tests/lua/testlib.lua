@@ -56,6 +56,7 @@ function t.file(kind)
     three = { "three.wav", "wav", 44100, 2, 3.0 },
   }
   local s = assert(kinds[kind], "no such file kind " .. kind)
+  if not sim.tone_formats()[s[2]] then sim.skip("this test host writes no " .. s[2] .. " files") end
   local path = sim.tmpdir .. "/" .. s[1]
   assert(sim.write_tone(path, s[2], s[3], s[4], s[5], 440, 0.5), "cannot write " .. path)
   files[kind] = path

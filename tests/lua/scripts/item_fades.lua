@@ -41,7 +41,7 @@ setup()
 main()
 
 local _, path = reaper.get_action_context()
-package.path = path:match("(.*/)") .. "../?.lua;" .. package.path
+package.path = path:match("(.*[/\\])") .. "../?.lua;" .. package.path
 local t = require("testlib")
 for i, want in ipairs({ 0.25, 0, 0.25 }) do
   local item = reaper.GetMediaItem(0, i - 1)

@@ -2,7 +2,7 @@
 -- them up and report in the console, one item per deferred cycle, as
 -- background scripts do.
 local _, path = reaper.get_action_context()
-package.path = path:match("(.*/)") .. "../?.lua;" .. package.path
+package.path = path:match("(.*[/\\])") .. "../?.lua;" .. package.path
 local t = require("testlib")
 
 sim.reset()

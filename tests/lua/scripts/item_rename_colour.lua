@@ -1,7 +1,7 @@
 -- Rename the active takes of the selected items with a numbered prefix and
 -- colour the items, as rename and colour scripts do.
 local _, path = reaper.get_action_context()
-package.path = path:match("(.*/)") .. "../?.lua;" .. package.path
+package.path = path:match("(.*[/\\])") .. "../?.lua;" .. package.path
 local t = require("testlib")
 
 sim.reset()

@@ -1,7 +1,7 @@
 -- Select the short or muted items, ask for confirmation, then remove them
 -- with the action; tracks left empty go too.
 local _, path = reaper.get_action_context()
-package.path = path:match("(.*/)") .. "../?.lua;" .. package.path
+package.path = path:match("(.*[/\\])") .. "../?.lua;" .. package.path
 local t = require("testlib")
 
 sim.reset()

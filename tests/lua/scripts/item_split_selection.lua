@@ -1,7 +1,7 @@
 -- Split the selected items at the edges of the time selection and keep the
 -- middle parts selected, as split and trim scripts do.
 local _, path = reaper.get_action_context()
-package.path = path:match("(.*/)") .. "../?.lua;" .. package.path
+package.path = path:match("(.*[/\\])") .. "../?.lua;" .. package.path
 local t = require("testlib")
 
 sim.reset()
