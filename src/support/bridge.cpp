@@ -60,10 +60,16 @@ std::string companion_path() {
 #endif
 
 namespace {
-// Where REAPER keeps its user plug-ins on Linux: the companion is looked for
-// there when the macOS folder and REAPER's resource folder have none.
-std::string linux_companion_path() {
-#if defined(__linux__)
+// Where REAPER keeps its user plug-ins by default on Linux and on Windows:
+// the companion is looked for there when the macOS folder and the resource
+// folder REAPER names have none (or REAPER does not say which it is).
+std::string default_companion_path() {
+#if defined(_WIN32)
+    const std::string appdata = ko_utility::get_env("APPDATA");
+    if (appdata.empty()) return {};
+    const std::string path = appdata + "\\REAPER\\UserPlugins\\reaper_TIDEWELL.dll";
+    return path.size() < k_path_room ? path : std::string();
+#elif defined(__linux__)
     std::string config = ko_utility::get_env("XDG_CONFIG_HOME");
     if (config.empty()) {
         const std::string home = ko_utility::get_env("HOME");
@@ -80,7 +86,7 @@ std::string linux_companion_path() {
 
 void bridge_init() {
     std::string path;
-    for (std::string candidate : {companion_path(), resource_companion_path(), linux_companion_path()}) {
+    for (std::string candidate : {companion_path(), resource_companion_path(), default_companion_path()}) {
         if (ko_platform::exists(candidate)) {
             path = std::move(candidate);
             break;

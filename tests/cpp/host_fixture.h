@@ -4,12 +4,24 @@
 // tests that need the library as REAPER loads it.
 #pragma once
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#if defined(_WIN32)
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <random>
+#else
+#include <dlfcn.h>
+#endif
+
 #include <cstring>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "host/entry.h"
@@ -26,9 +38,18 @@ namespace fs = std::filesystem;
 class TempDir {
 public:
     TempDir() {
+#if defined(_WIN32)
+        std::random_device random;
+        for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+            const fs::path folder = fs::temp_directory_path() / ("ko_test_" + std::to_string(random()));
+            if (fs::create_directory(folder)) path_ = folder;
+        }
+        if (path_.empty()) throw std::runtime_error("no temporary folder");
+#else
         std::string tmpl = (fs::temp_directory_path() / "ko_test_XXXXXX").string();
         if (mkdtemp(tmpl.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
         path_ = tmpl;
+#endif
     }
     ~TempDir() {
         std::error_code ec;
@@ -36,8 +57,12 @@ public:
     }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
-    const fs::path& path() const { return path_; }
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+    const fs::path& path() const {
+        return path_;
+    }
+    std::string operator/(const std::string& name) const {
+        return (path_ / name).string();
+    }
 
 private:
     fs::path path_;
@@ -50,10 +75,24 @@ inline std::string companion_dir(const fs::path& home) {
 // Installs a companion (the full one unless told otherwise) under home and
 // points HOME there.
 inline void install_companion(const fs::path& home, const char* companion = KO_COMPANION) {
+#if defined(_WIN32)
+    // Where Windows looks: the resource folder REAPER names, which the test
+    // host puts under $HOME/.config/REAPER; and REAPER's default folder,
+    // %APPDATA%\REAPER, for a host that does not say which it is.
+    for (const char* folder : {".config/REAPER/UserPlugins", "AppData/REAPER/UserPlugins"}) {
+        fs::create_directories(home / folder);
+        fs::copy_file(companion, home / folder / "reaper_TIDEWELL.dll", fs::copy_options::overwrite_existing);
+    }
+    _putenv_s("HOME", home.string().c_str());
+    _putenv_s("APPDATA", (home / "AppData").string().c_str());
+    _putenv_s("XDG_CONFIG_HOME", "");
+    sim_set_resource_path((home / ".config/REAPER").string().c_str());
+#else
     fs::create_directories(companion_dir(home));
     fs::copy_file(companion, fs::path(companion_dir(home)) / "reaper_TIDEWELL.dylib",
                   fs::copy_options::overwrite_existing);
     setenv("HOME", home.c_str(), 1);
+#endif
 }
 
 // The extension code linked into the test binary, bound to the test host and
@@ -91,25 +130,42 @@ class LoadedCopy {
 public:
     explicit LoadedCopy(const char* deliverable) {
         static int serial = 0;
+#if defined(_WIN32)
+        path_ = dir_ / ("reaper_copy_" + std::to_string(++serial) + ".dll");
+        fs::copy_file(deliverable, path_);
+        handle_ = reinterpret_cast<void*>(LoadLibraryW(path_.wstring().c_str()));
+        if (handle_ == nullptr) throw std::runtime_error("LoadLibrary failed");
+#else
         path_ = dir_ / ("libreaper_copy_" + std::to_string(++serial) + ".so");
         fs::copy_file(deliverable, path_);
         handle_ = dlopen(path_.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (handle_ == nullptr) throw std::runtime_error(dlerror());
+#endif
     }
     ~LoadedCopy() {
+#if defined(_WIN32)
+        if (handle_ != nullptr) FreeLibrary(static_cast<HMODULE>(handle_));
+#else
         if (handle_ != nullptr) dlclose(handle_);
+#endif
     }
     LoadedCopy(const LoadedCopy&) = delete;
     LoadedCopy& operator=(const LoadedCopy&) = delete;
 
     template <class Fn>
     Fn get(const char* symbol) const {
-        void* address = dlsym(handle_, symbol);
+        void* found = address(symbol);
         Fn fn = nullptr;
-        std::memcpy(&fn, &address, sizeof fn);
+        std::memcpy(&fn, &found, sizeof fn);
         return fn;
     }
-    void* address(const char* symbol) const { return dlsym(handle_, symbol); }
+    void* address(const char* symbol) const {
+#if defined(_WIN32)
+        return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(handle_), symbol));
+#else
+        return dlsym(handle_, symbol);
+#endif
+    }
     int entry(reaper_plugin_info_t* rec) const {
         return get<int (*)(void*, reaper_plugin_info_t*)>("ReaperPluginEntry")(handle_, rec);
     }

@@ -1,13 +1,19 @@
 #include "crash_report.h"
 
 #include <signal.h>
+#if !defined(_WIN32)
 #include <unistd.h>
+#endif
 
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#if !defined(_WIN32)
 extern "C" void __sanitizer_set_death_callback(void (*callback)(void)) __attribute__((weak));
+#endif
 
 namespace ko_robust {
 
@@ -36,12 +42,26 @@ namespace {
 
 void write_context() {
     static const char head[] = "\n*** robustness suite: the process died in this call: ";
+#if defined(_WIN32)
+    std::fputs(head, stderr);
+    std::fputs(g_context, stderr);
+    std::fputs("\n", stderr);
+    std::fflush(stderr);
+#else
     ssize_t ignored = write(STDERR_FILENO, head, sizeof head - 1);
     ignored = write(STDERR_FILENO, g_context, std::strlen(g_context));
     ignored = write(STDERR_FILENO, "\n", 1);
     (void)ignored;
+#endif
 }
 
+#if defined(_WIN32)
+void on_fatal_signal(int signal) {
+    write_context();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+#else
 struct sigaction g_previous[32];
 
 void on_fatal_signal(int signal) {
@@ -51,6 +71,7 @@ void on_fatal_signal(int signal) {
     sigaction(signal, &g_previous[signal], nullptr);
     if (signal == SIGABRT || signal == SIGFPE) raise(signal);
 }
+#endif
 
 }  // namespace
 
@@ -58,6 +79,9 @@ void install_crash_report() {
     static bool installed = false;
     if (installed) return;
     installed = true;
+#if defined(_WIN32)
+    for (int signal : {SIGSEGV, SIGILL, SIGFPE, SIGABRT}) std::signal(signal, &on_fatal_signal);
+#else
     for (int signal : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT}) {
         struct sigaction action {};
         action.sa_handler = &on_fatal_signal;
@@ -65,6 +89,7 @@ void install_crash_report() {
         sigaction(signal, &action, &g_previous[signal]);
     }
     if (&__sanitizer_set_death_callback != nullptr) __sanitizer_set_death_callback(&write_context);
+#endif
 }
 
 }  // namespace ko_robust

@@ -56,6 +56,16 @@ struct ListText {
 // source; $O another tab's item; $D a deleted item; $T a track, $P a tab,
 // $K a take; $R $U random addresses; $W an audio file, $M a missing one,
 // $F a folder, $N a file that is not audio.
+// Paths go in as JSON text: a Windows path's backslashes escaped.
+std::string json_text(const std::string& path) {
+    std::string out;
+    for (const char c : path) {
+        if (c == '\\' || c == '"') out += '\\';
+        out += c;
+    }
+    return out;
+}
+
 std::string substitute(const std::string& text, const Handles& h) {
     const Environment& e = env();
     const auto address = [](const void* p) { return std::to_string(reinterpret_cast<std::uintptr_t>(p)); };
@@ -70,10 +80,10 @@ std::string substitute(const std::string& text, const Handles& h) {
         {'K', address(h.a.take)},
         {'R', address(e.random_aligned)},
         {'U', address(e.random_unaligned)},
-        {'W', e.wav},
-        {'M', e.missing},
-        {'F', e.folder},
-        {'N', e.not_audio},
+        {'W', json_text(e.wav)},
+        {'M', json_text(e.missing)},
+        {'F', json_text(e.folder)},
+        {'N', json_text(e.not_audio)},
     };
     std::string out;
     out.reserve(text.size());

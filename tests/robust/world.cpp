@@ -1,6 +1,14 @@
 #include "world.h"
 
+#if defined(_WIN32)
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
 #include <sys/mman.h>
+#endif
 
 #include <fstream>
 #include <random>
@@ -25,8 +33,13 @@ Environment::Environment() {
     // Addresses no object can have: inside a mapping with no access at
     // all, so whoever reads through one faults at once.
     const std::size_t bytes = std::size_t(1) << 20;
+#if defined(_WIN32)
+    void* region = VirtualAlloc(nullptr, bytes, MEM_RESERVE, PAGE_NOACCESS);
+    if (region == nullptr) throw std::runtime_error("VirtualAlloc failed");
+#else
     void* region = mmap(nullptr, bytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (region == MAP_FAILED) throw std::runtime_error("mmap failed");
+#endif
     std::mt19937_64 rng(run_seed());
     auto* base = static_cast<unsigned char*>(region);
     random_aligned = base + 64 * (rng() % (bytes / 64));
