@@ -86,11 +86,15 @@ std::string default_companion_path() {
 
 void bridge_init() {
     std::string path;
-    for (std::string candidate : {companion_path(), resource_companion_path(), default_companion_path()}) {
-        if (ko_platform::exists(candidate)) {
-            path = std::move(candidate);
-            break;
+    try {
+        for (std::string candidate : {companion_path(), resource_companion_path(), default_companion_path()}) {
+            if (ko_platform::exists(candidate)) {
+                path = std::move(candidate);
+                break;
+            }
         }
+    } catch (...) {
+        return;  // no memory even for a path: no companion, codes read 0
     }
     void* library = ko_platform::load_library(path);
     if (library == nullptr) return;
