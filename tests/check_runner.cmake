@@ -1,7 +1,8 @@
 # The runner as a person uses it: --help explains the options, an unknown
 # option is named, the temporary folder goes under $TMPDIR and is removed
 # even when the script fails, --keep keeps it and says where, --app-version
-# sets what GetAppVersion answers.
+# sets what GetAppVersion answers; a script that is neither Lua nor Python
+# is refused, naming what it runs.
 #   cmake -DRUNNER=<ko_reascript> -DWORK=<empty dir> -P check_runner.cmake
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/tmp")
@@ -27,6 +28,11 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env TMPDIR=${WORK}/tmp "${RUNNER}" -
 file(GLOB kept "${WORK}/tmp/ko_reascript_*")
 if(NOT status EQUAL 0 OR NOT kept OR NOT err MATCHES "kept in ${WORK}/tmp/ko_reascript_")
   message(FATAL_ERROR "--keep: ${status}, kept ${kept}\n${err}")
+endif()
+file(WRITE "${WORK}/script.eel" "Main_OnCommand(40289, 0);\n")
+execute_process(COMMAND "${RUNNER}" "${WORK}/script.eel" RESULT_VARIABLE status ERROR_VARIABLE err)
+if(NOT status EQUAL 2 OR NOT err MATCHES "Lua \\(\\.lua\\) and Python \\(\\.py\\) scripts only; EEL scripts are not run")
+  message(FATAL_ERROR "an EEL script: ${status}\n${err}")
 endif()
 file(WRITE "${WORK}/version.lua" "assert(reaper.GetAppVersion() == arg[1], reaper.GetAppVersion())\n")
 execute_process(COMMAND "${RUNNER}" --app-version "6.5/macOS-arm64" "${WORK}/version.lua" "6.5/macOS-arm64"

@@ -178,6 +178,11 @@ int run(int argc, char** argv) {
     if (options.help) return help();
     if (!problem.empty()) return usage(problem);
     const std::string script = argv[options.script];
+    const std::string kind = fs::path(script).extension().string();
+    if (kind != ".lua" && kind != ".py") {
+        return usage(script + ": the test host runs Lua (.lua) and Python (.py) scripts only" +
+                     (kind == ".eel" ? "; EEL scripts are not run" : ""));
+    }
     ko_runner::Session session;
     if (options.extension.find("6.x") != std::string::npos) session.generation = "6.x";
     session.app_version = options.app_version;

@@ -173,10 +173,15 @@ int call_binding(lua_State* L) {
                 }
                 ++arg;
                 break;
-            case In::Bool:
-                slots[i] = reinterpret_cast<void*>(static_cast<std::intptr_t>(lua_toboolean(L, arg) ? 1 : 0));
+            case In::Bool: {
+                // as REAPER takes them: a number is true when it is not 0
+                // (scripts pass 0 for false), anything else as Lua sees it
+                const bool on =
+                    lua_type(L, arg) == LUA_TNUMBER ? lua_tonumber(L, arg) != 0 : lua_toboolean(L, arg) != 0;
+                slots[i] = reinterpret_cast<void*>(static_cast<std::intptr_t>(on ? 1 : 0));
                 ++arg;
                 break;
+            }
             case In::Double:
                 doubles[i] = luaL_checknumber(L, arg++);
                 slots[i] = &doubles[i];

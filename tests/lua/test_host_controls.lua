@@ -1,5 +1,6 @@
 -- The runner's own controls as a script uses them: the REAPER version the
--- host answers, and a memory limit on the script's Lua state.
+-- host answers, and a memory limit on the script's Lua state; and numbers
+-- for booleans, as REAPER takes them.
 local t = require("testlib")
 
 -- Each runner answers a release of the REAPER whose Lua it embeds.
@@ -48,6 +49,30 @@ for _, lift in ipairs({ "nil", "0" }) do
   t.truthy(#string.rep("x", 4000000) == 4000000, "4 MB once " .. lift .. " lifted the limit")
 end
 t.truthy(not pcall(sim.lua_memory_limit, -1), "a negative limit is refused")
+
+-- REAPER's own functions take a number for a boolean as REAPER does: true
+-- when it is not 0, so published scripts that pass 0 for false work here.
+t.fresh(1)
+local track = reaper.GetTrack(0, 0)
+local items = {}
+for i = 1, 3 do
+  items[i] = reaper.AddMediaItemToTrack(track)
+end
+local function selected()
+  local n = 0
+  for _, item in ipairs(items) do
+    if reaper.IsMediaItemSelected(item) then n = n + 1 end
+  end
+  return n
+end
+for _, case in ipairs({
+  { 1, 3 }, { 0, 0 }, { -2.5, 3 }, { 0.0, 0 }, { true, 3 }, { false, 0 }, { "0", 3 },
+}) do
+  reaper.SelectAllMediaItems(0, case[1])
+  t.eq(selected(), case[2], "SelectAllMediaItems(0, " .. tostring(case[1]) .. ")")
+end
+reaper.SetMediaItemSelected(items[1], 0)
+t.eq(selected(), 2, "SetMediaItemSelected(item, 0) unselects")
 
 -- A limit left set when the script ends is the script's, not the runner's:
 -- the run still ends cleanly.
