@@ -54,7 +54,9 @@ std::vector<std::pair<const char*, ko_Path::field>> ko_Path::fields() const {
 int ko_Path::read_path(std::string path) {
     const std::string native = ko_utility::utf8_to_multi(path);
     if (native.empty()) return 30;
-    const fs::path absolute = fs::absolute(ko_platform::path_of(native));
+    const fs::path named = ko_platform::path_of(native);
+    if (named.empty()) return 30;  // a text that names no path on this system
+    const fs::path absolute = fs::absolute(named);
     if (!fs::exists(fs::status(absolute))) return 30;
 
     const fs::path parent = absolute.parent_path();

@@ -16,15 +16,16 @@ namespace ko_platform {
 
 namespace {
 
-// UTF-8 to UTF-16, and back; a text that is not UTF-8 converts with its bad
-// bytes replaced, never to a text naming something else by accident.
+// UTF-8 to UTF-16, and back. A text that is not UTF-8 converts to nothing,
+// so it names no file rather than some other file whose name its bad bytes
+// were replaced into.
 std::wstring wide(const std::string& utf8) {
-    if (utf8.empty()) return {};
+    if (utf8.empty() || utf8.size() > 0x7FFFFFFF) return {};
     const int size = static_cast<int>(utf8.size());
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
+    const int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), size, nullptr, 0);
     if (length <= 0) return {};
     std::wstring out(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, out.data(), length);
+    if (MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), size, out.data(), length) != length) return {};
     return out;
 }
 
