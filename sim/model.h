@@ -273,6 +273,10 @@ int delete_item(Item* item);
 void move_item(Item* item, Track* dest);
 void select_item(Item* item, bool on);
 void select_all(Project* proj, bool on);
+// A value as the model keeps it for the parameter: whole numbers truncated,
+// flags 0 or 1, within the parameter's range (what is not finite stays so,
+// for the checks that count such values).
+double keep(const ParamName& param, double v);
 // Stores a parameter the way the model keeps it (whole numbers, flags,
 // within its range), with what follows from it: the actual mute follows the
 // mute, the order follows the position.

@@ -28,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "lua_script.h"
 #include "pass.h"
 #include "suite.h"
 
@@ -36,28 +37,6 @@ namespace ko_robust {
 namespace {
 
 using ko_sim_helpers::host;
-
-// Every error the script's own code raises carries this text.
-constexpr const char* k_raised = "raised by the script";
-
-// Helpers the values below are written with. Each metamethod of raising()
-// raises; those of yielding() yield (which, outside a coroutine or across
-// a C call, raises). The module reads its arguments raw, so none should run.
-constexpr const char* k_prelude = R"(
-local mark = ...
-function raise() error(mark, 0) end
-function raising(t)
-    return setmetatable(t, {__index = raise, __newindex = raise, __len = raise, __pairs = raise, __call = raise,
-                            __eq = raise, __lt = raise, __le = raise, __concat = raise, __tostring = raise,
-                            __gc = raise})
-end
-function yielding(t)
-    return setmetatable(t, {__index = coroutine.yield, __len = coroutine.yield, __pairs = coroutine.yield})
-end
-function rep(v, n) local t = {} for i = 1, n do t[i] = v end return t end
-function finished() local co = coroutine.create(function() end) coroutine.resume(co) return co end
-function itself() local t = {} t[1] = t t[2] = item return t end
-)";
 
 struct LuaValue {
     const char* label;
@@ -215,115 +194,6 @@ std::vector<LuaCase> one_at_a_time(const LuaFunction& fn) {
     cases.push_back({extra, " one argument too many"});
     return cases;
 }
-
-// ---------------------------------------------------------------- a script's Lua state
-
-// Memory in use and the most the state may have; allocations past the
-// limit fail as they would in a script under a memory limit.
-struct Budget {
-    std::size_t used = 0;
-    std::size_t limit = SIZE_MAX;
-};
-
-void* budget_alloc(void* ud, void* block, std::size_t old_size, std::size_t new_size) {
-    auto* b = static_cast<Budget*>(ud);
-    const std::size_t old = block != nullptr ? old_size : 0;
-    if (new_size == 0) {
-        std::free(block);
-        b->used -= old;
-        return nullptr;
-    }
-    if (new_size > old && b->used - old + new_size > b->limit) return nullptr;
-    void* out = std::realloc(block, new_size);
-    if (out != nullptr) b->used = b->used - old + new_size;
-    return out;
-}
-
-// A state as REAPER gives a script: the standard libraries and a `reaper`
-// table, the module opened, and the world's handles and files as globals.
-class Script {
-public:
-    Script(lua_CFunction open, const Handles& h) : L(lua_newstate(&budget_alloc, &budget)) {
-        if (L == nullptr) throw std::runtime_error("no Lua state");
-        luaL_openlibs(L);
-        lua_newtable(L);
-        lua_setglobal(L, "reaper");
-        lua_pushcfunction(L, open);
-        if (lua_pcall(L, 0, 1, 0) != LUA_OK || lua_type(L, -1) != LUA_TTABLE) {
-            throw std::runtime_error("the module did not open");
-        }
-        lua_pop(L, 1);
-        const std::pair<const char*, void*> handles[] = {
-            {"tab", h.tab},
-            {"other_tab", h.other_tab},
-            {"closed_tab", h.closed_tab},
-            {"track", h.a.track},
-            {"other_track", h.b.track},
-            {"dead_track", h.dead_track},
-            {"item", h.a.item},
-            {"bare", h.a.bare},
-            {"sourceless", h.a.sourceless},
-            {"other_item", h.b.item},
-            {"dead_item", h.dead_item},
-            {"take", h.a.take},
-            {"random", env().random_aligned},
-            {"random_unaligned", env().random_unaligned},
-        };
-        for (const auto& [name, pointer] : handles) {
-            lua_pushlightuserdata(L, pointer);
-            lua_setglobal(L, name);
-        }
-        const Environment& e = env();
-        const std::pair<const char*, const std::string*> texts[] = {
-            {"wav", &e.wav},   {"missing", &e.missing}, {"folder", &e.folder}, {"not_audio", &e.not_audio},
-            {"huge", &e.huge}, {"broken", &e.broken},
-        };
-        for (const auto& [name, text] : texts) {
-            lua_pushlstring(L, text->data(), text->size());
-            lua_setglobal(L, name);
-        }
-        lua_newuserdatauv(L, 16, 0);
-        lua_setglobal(L, "udata");
-        if (luaL_loadstring(L, k_prelude) != LUA_OK) throw std::runtime_error(lua_tostring(L, -1));
-        lua_pushstring(L, k_raised);
-        if (lua_pcall(L, 1, 0, 0) != LUA_OK) throw std::runtime_error(lua_tostring(L, -1));
-    }
-    ~Script() { lua_close(L); }
-    Script(const Script&) = delete;
-    Script& operator=(const Script&) = delete;
-
-    // Pushes the value of a Lua expression.
-    void push(const char* source) {
-        const std::string chunk = std::string("return ") + source;
-        if (luaL_loadstring(L, chunk.c_str()) != LUA_OK || lua_pcall(L, 0, 1, 0) != LUA_OK) {
-            throw std::runtime_error(std::string("the value ") + source + " did not evaluate");
-        }
-    }
-
-    // Collects all garbage, then makes the call frames and stack a few
-    // nested calls need, so that what a memory limit leaves is room for
-    // values alone.
-    void make_room_for_calls() {
-        lua_gc(L, LUA_GCCOLLECT);
-        lua_pushcfunction(L, &nest);
-        lua_pushinteger(L, 4);
-        lua_call(L, 1, 0);
-    }
-
-    Budget budget;
-    lua_State* L;
-
-private:
-    static int nest(lua_State* S) {
-        const lua_Integer depth = lua_tointeger(S, 1);
-        if (depth > 0) {
-            lua_pushcfunction(S, &nest);
-            lua_pushinteger(S, depth - 1);
-            lua_call(S, 1, 0);
-        }
-        return 0;
-    }
-};
 
 // ---------------------------------------------------------------- one call
 
@@ -525,8 +395,7 @@ TEST_F(LuaModule, EachArgumentInTurn) {
 }
 
 TEST_F(LuaModule, RandomMix) {
-    const char* count_text = std::getenv("KO_ROBUST_RANDOM_CALLS");
-    const int count = count_text != nullptr ? std::atoi(count_text) : 400;
+    const int count = random_call_count();
     Library& lib = library(KO_EXTENSION_7);
     lib.load();
     const lua_CFunction open = module_entry(lib);
@@ -534,9 +403,7 @@ TEST_F(LuaModule, RandomMix) {
     std::mt19937_64 rng(run_seed() + 54);
     Tally total;
     for (int i = 0; i < count; ++i) {
-        std::uint64_t bits = rng();
-        bits &= rng();
-        bits &= rng();
+        const std::uint64_t bits = sparse_faults(rng);
         Pass pass(lib, k_states[rng() % k_state_count], bits);
         const LuaFunction& fn = k_functions[rng() % (sizeof k_functions / sizeof k_functions[0])];
         LuaCase c;
