@@ -39,20 +39,6 @@ std::string applescript_string(const std::string& text) {
     return literal;
 }
 
-// Text as one single-quoted shell word.
-std::string single_quoted(const std::string& text) {
-    std::string word = "'";
-    for (const char c : text) {
-        if (c == '\'') {
-            word += "'\\''";
-        } else {
-            word += c;
-        }
-    }
-    word += '\'';
-    return word;
-}
-
 // The dialog script: message, title, the buttons, the icon when present. The
 // Yes/No form sets B to the chosen button's name, which the runner prints.
 std::string dialog_script(const std::string& message, const std::string& title, bool yes_no) {
@@ -74,7 +60,7 @@ std::string dialog_script(const std::string& message, const std::string& title, 
 }
 
 std::string dialog_command(const std::string& message, const std::string& title, bool yes_no) {
-    return "osascript -e " + single_quoted(dialog_script(message, title, yes_no));
+    return "osascript -e " + ko_platform::shell_quoted(dialog_script(message, title, yes_no));
 }
 
 // Without the AppleScript runner (not macOS) the host's own message box
@@ -104,7 +90,7 @@ std::string shell_word(const std::string& text) {
         const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
         if (!alnum && std::strchr(literal_punctuation, c) == nullptr) plain = false;
     }
-    return plain ? text : single_quoted(text);
+    return plain ? text : ko_platform::shell_quoted(text);
 }
 
 int exec_command(std::string& command) noexcept {

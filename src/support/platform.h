@@ -45,6 +45,20 @@ bool on_path(const char* command);
 // run.
 int run_command(const std::string& command, std::string* first_word = nullptr) noexcept;
 
+// Text as one single-quoted word of the POSIX shell.
+inline std::string shell_quoted(const std::string& text) {
+    std::string word = "'";
+    for (const char c : text) {
+        if (c == '\'') {
+            word += "'\\''";
+        } else {
+            word += c;
+        }
+    }
+    word += '\'';
+    return word;
+}
+
 // Hands a web address to the user's browser: ShellExecuteW on Windows, open
 // on macOS, xdg-open elsewhere.
 void open_address(const std::string& address) noexcept;

@@ -10,24 +10,6 @@
 
 namespace ko_platform {
 
-namespace {
-
-// Text as one single-quoted shell word.
-std::string single_quoted(const std::string& text) {
-    std::string word = "'";
-    for (const char c : text) {
-        if (c == '\'') {
-            word += "'\\''";
-        } else {
-            word += c;
-        }
-    }
-    word += '\'';
-    return word;
-}
-
-}  // namespace
-
 std::filesystem::path path_of(const std::string& utf8) {
     return std::filesystem::path(utf8);
 }
@@ -108,7 +90,7 @@ void open_address(const std::string& address) noexcept {
         // "open" hands an address to the browser on macOS; elsewhere (where
         // there is no AppleScript runner) that is xdg-open's work
         const char* opener = on_path("osascript") ? "open " : "xdg-open ";
-        run_command(opener + single_quoted(address));
+        run_command(opener + shell_quoted(address));
     } catch (...) {
         // nothing opened
     }

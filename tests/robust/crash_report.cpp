@@ -25,6 +25,18 @@ std::uint64_t run_seed() {
     return seed;
 }
 
+int random_call_count() {
+    const char* count_text = std::getenv("KO_ROBUST_RANDOM_CALLS");
+    return count_text != nullptr ? std::atoi(count_text) : 400;
+}
+
+std::uint64_t sparse_faults(std::mt19937_64& rng) {
+    std::uint64_t bits = rng();
+    bits &= rng();
+    bits &= rng();
+    return bits;
+}
+
 namespace {
 
 // The call in progress, written out if the process dies in it.

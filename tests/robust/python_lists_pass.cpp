@@ -463,17 +463,14 @@ TEST_F(PythonLists, EachArgumentInTurn) {
 }
 
 TEST_F(PythonLists, RandomMix) {
-    const char* count_text = std::getenv("KO_ROBUST_RANDOM_CALLS");
-    const int count = count_text != nullptr ? std::atoi(count_text) : 400;
+    const int count = random_call_count();
     Library& lib = library(KO_EXTENSION_7);
     lib.load();
     check_exports(lib);
     std::mt19937_64 rng(run_seed() + 3);
     Tally total;
     for (int i = 0; i < count; ++i) {
-        std::uint64_t bits = rng();
-        bits &= rng();
-        bits &= rng();
+        const std::uint64_t bits = sparse_faults(rng);
         Pass pass(lib, k_states[rng() % k_state_count], bits);
         const PyFunction& fn = k_functions[rng() % (sizeof k_functions / sizeof k_functions[0])];
         const std::vector<std::vector<Value>> values = values_of(fn, pass.handles());

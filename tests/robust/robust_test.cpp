@@ -146,8 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Robust, States, ::testing::ValuesIn(all_states()),
 class Random : public Robust, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(Random, Combinations) {
-    const char* count_text = std::getenv("KO_ROBUST_RANDOM_CALLS");
-    const int count = count_text != nullptr ? std::atoi(count_text) : 400;
+    const int count = random_call_count();
     Library& lib = library(GetParam());
     lib.load();
     ASSERT_FALSE(lib.functions.empty());
@@ -156,10 +155,7 @@ TEST_P(Random, Combinations) {
     const std::size_t states = k_state_count;
     for (int i = 0; i < count; ++i) {
         const State& state = k_states[rng() % states];
-        // A sparse set of extra faults: each on with probability 1/8.
-        std::uint64_t bits = rng();
-        bits &= rng();
-        bits &= rng();
+        const std::uint64_t bits = sparse_faults(rng);
         Runner runner(lib, state, faults_label(bits), &random_faults, bits);
         const Function& fn = lib.functions[rng() % lib.functions.size()];
         const auto values = values_of(fn, runner.handles());
