@@ -38,7 +38,7 @@ std::vector<catalogue_row> catalogue() {
     std::vector<catalogue_row> all;
     for (auto family : {rows::selectors, rows::source_info, rows::name_mute, rows::position, rows::fades, rows::volume,
                         rows::pitch_rate, rows::deletion, rows::selection, rows::move_copy, rows::insertion,
-                        rows::cursor, rows::lists}) {
+                        rows::cursor, rows::lists, rows::errors}) {
         auto part = family();
         all.insert(all.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
     }

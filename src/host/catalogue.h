@@ -94,6 +94,7 @@ std::vector<catalogue_row> move_copy();
 std::vector<catalogue_row> insertion();
 std::vector<catalogue_row> cursor();
 std::vector<catalogue_row> lists();
+std::vector<catalogue_row> errors();
 }  // namespace rows
 
 }  // namespace ko_host

@@ -1,5 +1,6 @@
 #include "support/bridge.h"
 
+#include <atomic>
 #include <cstring>
 
 #include "host/reaper_api.h"
@@ -13,6 +14,10 @@ void (*_reset_errorCode)() = nullptr;
 int (*_get_errorCode)() = nullptr;
 
 namespace {
+// The code the last operation left, kept here whether or not the companion
+// is installed: scripts read it back through KO_GetErrorCode.
+std::atomic<int> last_code{0};
+
 constexpr size_t k_path_room = 4096;
 
 template <class Fn>
@@ -104,6 +109,7 @@ void bridge_init() {
 }
 
 void set_errorCode(int code) {
+    last_code.store(code, std::memory_order_relaxed);
     if (_set_errorCode != nullptr) _set_errorCode(code);
 }
 
@@ -112,11 +118,12 @@ void set_errorCode(ko_error::ko_errorCode code) {
 }
 
 void reset_errorCode() {
+    last_code.store(0, std::memory_order_relaxed);
     if (_reset_errorCode != nullptr) _reset_errorCode();
 }
 
 int get_errorCode() {
-    return _get_errorCode != nullptr ? _get_errorCode() : 0;
+    return last_code.load(std::memory_order_relaxed);
 }
 
 }  // namespace Bridge_IF

@@ -1,6 +1,6 @@
-// The error-code bridge: the code of the last failed operation is kept by the
-// companion extension reaper_TIDEWELL, when it is installed. Without it every
-// wrapper does nothing and get_errorCode answers 0.
+// The error-code bridge: the code the last operation left is kept here, and
+// written to the companion extension reaper_TIDEWELL as well when it is
+// installed. get_errorCode answers the code kept here, companion or not.
 #pragma once
 
 #include <cstddef>

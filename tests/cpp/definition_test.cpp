@@ -106,15 +106,16 @@ TEST(Catalogue, EveryRowAgreesWithItsCode) {
     for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(api_define_list[i].api_key, rows[i].record.api_key);
 }
 
-// The published totals: 175 functions, of which 169 have an adapter of their
-// own and 6, whose arrays ReaScript cannot pass, the empty one.
+// The published totals: 176 functions, of which 170 have an adapter of their
+// own and 6, whose arrays ReaScript cannot pass, the empty one. The last of
+// them, KO_GetErrorCode, reads the code the others leave.
 TEST(Catalogue, PublishedTotals) {
     const auto rows = ko_host::catalogue();
-    EXPECT_EQ(rows.size(), 175u);
+    EXPECT_EQ(rows.size(), 176u);
     const auto empty = std::count_if(rows.begin(), rows.end(), [](const auto& row) {
         return row.record.vararg_func == reinterpret_cast<void*>(&__verarg_empty);
     });
-    EXPECT_EQ(rows.size() - static_cast<size_t>(empty), 169u);
+    EXPECT_EQ(rows.size() - static_cast<size_t>(empty), 170u);
     EXPECT_EQ(empty, 6);
 }
 
@@ -137,10 +138,11 @@ TEST(Catalogue, RegistrationOrderAndIrregularTexts) {
         "GetPlayCursorPosition",
         "GetMediaItemList",
         "InsertMediaItems",
+        "GetErrorCode",
     };
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.front().name, "GetMediaItemSelect");
-    EXPECT_EQ(rows.back().name, "InsertMediaItems");
+    EXPECT_EQ(rows.back().name, "GetErrorCode");
     for (size_t i = 0; i < std::size(order); ++i) {
         EXPECT_LT(position(rows, order[i]), rows.size()) << "no row " << order[i];
         if (i > 0) {

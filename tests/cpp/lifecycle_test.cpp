@@ -213,12 +213,20 @@ protected:
     TempDir home_;
 };
 
-TEST_F(Companion, MissingCompanionReadsZero) {
+// Without a companion the extension still keeps the code, and KO_GetErrorCode
+// reads it without clearing it; the next call clears it.
+TEST_F(Companion, MissingCompanionStillKeepsTheCode) {
     setenv("HOME", home_.path().c_str(), 1);
     LoadedCopy lib(KO_EXTENSION_7);
     ASSERT_EQ(lib.entry(sim_plugin_info()), 1);
+    auto read = [&] { return static_cast<int>(reinterpret_cast<std::intptr_t>(call("KO_GetErrorCode", {}))); };
     EXPECT_EQ(call("KO_GetMediaItemSelect", {nullptr, nullptr, reinterpret_cast<void*>(3)}), nullptr);
-    EXPECT_EQ(lib.get<int (*)()>("_ZN9Bridge_IF13get_errorCodeEv")(), 0);
+    EXPECT_EQ(read(), 19);
+    EXPECT_EQ(read(), 19);
+    EXPECT_EQ(lib.get<int (*)()>("_ZN9Bridge_IF13get_errorCodeEv")(), 19);
+    ko_sim_helpers::add_item(ko_sim_helpers::add_track(), 0.0, 1.0);
+    EXPECT_NE(call("KO_GetMediaItemSelect", {nullptr, nullptr, nullptr}), nullptr);
+    EXPECT_EQ(read(), 0);
     lib.entry(nullptr);
 }
 
@@ -236,7 +244,7 @@ TEST_F(Companion, SetOnlyCompanionKeepsTheLastFailure) {
     ko_sim_helpers::add_item(ko_sim_helpers::add_track(), 0.0, 1.0);
     EXPECT_NE(call("KO_GetMediaItemSelect", {nullptr, nullptr, nullptr}), nullptr);
     EXPECT_EQ(peek(), 19);
-    EXPECT_EQ(lib.get<int (*)()>("_ZN9Bridge_IF13get_errorCodeEv")(), 0);  // no reader bound
+    EXPECT_EQ(lib.get<int (*)()>("_ZN9Bridge_IF13get_errorCodeEv")(), 0);  // the extension's own code
     dlclose(companion);
     lib.entry(nullptr);
 }

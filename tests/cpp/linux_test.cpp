@@ -2,6 +2,7 @@
 // companion in the macOS folder): the language from the locale environment,
 // the companion from REAPER's Linux folder, dialogs through the host's own
 // message box and addresses through xdg-open.
+#include <dlfcn.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -69,17 +70,26 @@ TEST(Linux, LanguageFromTheLocaleEnvironment) {
 }
 
 TEST(Linux, CompanionFromTheLinuxFolder) {
-    auto install = [](const std::string& folder) {
+    auto install = [](const fs::path& folder) {
         fs::create_directories(folder);
-        fs::copy_file(KO_COMPANION, folder + "/reaper_TIDEWELL.so", fs::copy_options::overwrite_existing);
+        fs::copy_file(KO_COMPANION, folder / "reaper_TIDEWELL.so", fs::copy_options::overwrite_existing);
+        return (folder / "reaper_TIDEWELL.so").string();
     };
-    auto code_after_a_failure = [] {
+    // The code a failing call leaves in the companion at `file`, read from the
+    // copy the extension loaded; -1 when the extension loaded none from there.
+    // The extension keeps the code itself whether or not it found one.
+    auto companion_code_after_a_failure = [](const std::string& file) {
         LoadedCopy lib(KO_EXTENSION_7);
         EXPECT_EQ(lib.entry(sim_plugin_info()), 1);
         auto adapter = reinterpret_cast<void* (*)(void**, int)>(sim_registered("APIvararg_KO_GetMediaItemSelect"));
         void* slots[] = {nullptr, nullptr, reinterpret_cast<void*>(3)};
         adapter(slots, 3);
-        const int code = lib.get<int (*)()>("_ZN9Bridge_IF13get_errorCodeEv")();
+        EXPECT_EQ(lib.get<int (*)()>("_ZN9Bridge_IF13get_errorCodeEv")(), 19);
+        int code = -1;
+        if (void* companion = dlopen(file.c_str(), RTLD_NOW | RTLD_NOLOAD)) {
+            code = reinterpret_cast<int (*)()>(dlsym(companion, "GetErrorCode"))();
+            dlclose(companion);
+        }
         lib.entry(nullptr);
         return code;
     };
@@ -88,14 +98,15 @@ TEST(Linux, CompanionFromTheLinuxFolder) {
     const Env home_env("HOME", home.path().c_str());
     {
         const Env xdg("XDG_CONFIG_HOME", nullptr);
-        EXPECT_EQ(code_after_a_failure(), 0) << "no companion anywhere";
-        install((home.path() / ".config/REAPER/UserPlugins").string());
-        EXPECT_EQ(code_after_a_failure(), 19) << "~/.config";
+        const fs::path folder = home.path() / ".config/REAPER/UserPlugins";
+        EXPECT_EQ(companion_code_after_a_failure((folder / "reaper_TIDEWELL.so").string()), -1)
+            << "no companion anywhere";
+        EXPECT_EQ(companion_code_after_a_failure(install(folder)), 19) << "~/.config";
     }
     {
         const Env xdg("XDG_CONFIG_HOME", config.path().c_str());
-        install((config.path() / "REAPER/UserPlugins").string());
-        EXPECT_EQ(code_after_a_failure(), 19) << "$XDG_CONFIG_HOME";
+        EXPECT_EQ(companion_code_after_a_failure(install(config.path() / "REAPER/UserPlugins")), 19)
+            << "$XDG_CONFIG_HOME";
     }
 }
 

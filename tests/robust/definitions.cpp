@@ -105,6 +105,7 @@ struct shape {
     X(bool, MediaItem*)                                             \
     X(bool, ReaProject*, int)                                       \
     X(bool, ReaProject*, int, int)                                  \
+    X(int)                                                          \
     X(int, MediaItem*)                                              \
     X(int, ReaProject*, int)                                        \
     X(int, ReaProject*, int, int)                                   \
