@@ -4,7 +4,8 @@
 // in Markdown and HTML, and LuaLS annotations (reference.h).
 //   catalogue_doc                       print the reference
 //   catalogue_doc --check FILE          exit 1 when FILE differs from it
-//   catalogue_doc --python FILE         write the Python module's table of functions
+//   catalogue_doc --python FILE         write the Python module's table of functions, with the
+//                                       reference's texts for their docstrings
 //   catalogue_doc --python-check FILE   exit 1 when FILE differs from it
 //   catalogue_doc --reference FILE      write the Markdown reference (docs/reference.md)
 //   catalogue_doc --html FILE           write the searchable HTML reference (docs/reference.html)
@@ -16,13 +17,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/catalogue.h"
 #include "reference.h"
+#include "reference_model.h"
 
 namespace {
 
@@ -48,20 +52,98 @@ std::string trimmed(std::string text) {
     return text;
 }
 
+// A Python string literal of a text.
+std::string py_text(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '\\' || c == '"') {
+            out += '\\';
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            static const char digits[] = "0123456789abcdef";
+            out += "\\x";
+            out += digits[(c >> 4) & 0xf];
+            out += digits[c & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+// A reference text as a Python script writer reads it: None where Lua has
+// nil, and the module answers None for no item.
+std::string for_python(std::string text) {
+    static const std::pair<std::string, std::string> k_words[] = {{"0 or nil:", "0 or None:"},
+                                                                  {"(nil, None or 0 ", "(None "}};
+    for (const auto& [lua, python] : k_words) {
+        for (std::size_t at = text.find(lua); at != std::string::npos; at = text.find(lua, at + python.size())) {
+            text.replace(at, lua.size(), python);
+        }
+    }
+    return text;
+}
+
+// A Python tuple of items already written as Python.
+std::string py_tuple(const std::vector<std::string>& items) {
+    if (items.size() == 1) return "(" + items[0] + ",)";
+    return "(" + ko_doc::joined(items) + ")";
+}
+
+// The addressing form of a family function ("MediaItem", "Media", ...), or
+// "" for an operation of its own.
+std::string form_of(const std::string& name) {
+    for (const auto& family : ko_doc::families()) {
+        for (const auto& form : ko_doc::forms()) {
+            if (name == family.verb + form.infix + family.prop) return form.infix;
+        }
+    }
+    return "";
+}
+
 // The Python module's table of the functions a script can call through
 // REAPER, one row each: name, return type, parameter types and names, and
-// help, as registered. The module makes a Python function of each.
+// help, as registered; then what the reference says of it: its addressing
+// form, what it does, each input's text, its results and its error codes.
+// The module makes a Python function of each, its docstring from the texts.
 std::string python_catalogue() {
+    const ko_doc::model model = ko_doc::build();
+    std::map<std::string, const ko_doc::entry*> entries;
+    for (const auto& group : model.groups) {
+        for (const auto& e : group.entries) entries[e.name] = &e;
+    }
     std::ostringstream out;
     out << "\"\"\"The functions KORVANE_ORCHID registers with REAPER, for korvane_orchid.py.\n\n"
-        << "Generated from the catalogue by tools/catalogue_doc --python; do not edit. One row\n"
-        << "each: name without KO_, return type, parameter types, parameter names, help.\n\"\"\"\n"
-        << "FUNCTIONS = (\n";
+        << "Generated from the catalogue and the reference texts by tools/catalogue_doc --python;\n"
+        << "do not edit. One row each: name without KO_, return type, parameter types, parameter\n"
+        << "names, help, as registered; then the addressing form (\"\" for none), what the function\n"
+        << "does, (name, text) for each input, (name, C type, text) for each result (the returned\n"
+        << "value first, then the out-values) and the error codes it can leave (see ERRORS).\n\"\"\"\n"
+        << "ERRORS = {\n";
+    for (const auto& code : ko_doc::error_codes()) {
+        out << "    " << code.code << ": " << py_text(code.meaning) << ",\n";
+    }
+    out << "}\n\nFUNCTIONS = (\n";
     for (auto& row : ko_host::catalogue()) {
         const definition d = fields_of(row);
         if (d.types.find("rray*") != std::string::npos) continue;  // arrays: the module's list functions
-        out << "    (\"" << row.name << "\", \"" << d.return_type << "\", \"" << d.types << "\", \"" << d.names
-            << "\", \"" << trimmed(d.help) << "\"),\n";
+        const auto found = entries.find("KO_" + row.name);
+        if (found == entries.end()) throw std::runtime_error("no reference entry for KO_" + row.name);
+        const ko_doc::entry& e = *found->second;
+        std::vector<std::string> params, results, errors;
+        for (const auto& p : e.params) params.push_back(py_tuple({py_text(p.name), py_text(for_python(p.text))}));
+        for (const auto& r : e.results) {
+            results.push_back(py_tuple({py_text(r.name), py_text(r.c_type), py_text(for_python(r.text))}));
+        }
+        for (int code : e.errors) errors.push_back(std::to_string(code));
+        out << "    (" << py_text(row.name) << ", " << py_text(d.return_type) << ", " << py_text(d.types) << ", "
+            << py_text(d.names) << ", " << py_text(trimmed(d.help)) << ",\n"
+            << "     " << py_text(form_of(row.name)) << ", " << py_text(for_python(e.summary)) << ",\n"
+            << "     " << py_tuple(params) << ",\n"
+            << "     " << py_tuple(results) << ",\n"
+            << "     " << py_tuple(errors) << "),\n";
     }
     out << ")\n";
     return out.str();
@@ -193,7 +275,13 @@ int main(int argc, char** argv) {
         }
     }
     if (argc == 3 && (std::string(argv[1]) == "--python" || std::string(argv[1]) == "--python-check")) {
-        const std::string text = python_catalogue();
+        std::string text;
+        try {
+            text = python_catalogue();
+        } catch (const std::exception& e) {
+            std::cerr << "catalogue_doc " << argv[1] << ": " << e.what() << "\n";
+            return 1;
+        }
         if (std::string(argv[1]) == "--python") {
             std::ofstream(argv[2]) << text;
             return 0;

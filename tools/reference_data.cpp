@@ -16,7 +16,7 @@ using namespace ko_error;
 const std::vector<code_text>& error_codes() {
     static const std::vector<code_text> all = {
         {0, "success"},
-        {ko_error::UNEXPECTED_ERROR, "unexpected error"},
+        {ko_error::UNEXPECTED_ERROR, "unexpected error: what should not happen"},
         {ko_error::TRACK_NOT_FOUND, "track not found"},
         {ko_error::ITEM_NOT_FOUND, "item not found"},
         {ko_error::TAKE_NOT_FOUND, "the item has no active take"},
@@ -43,27 +43,40 @@ const char* meaning_of(int code) {
     throw std::runtime_error("no meaning for error code " + std::to_string(code));
 }
 
+const char* const k_no_project = "the project given is neither 0 (nil) nor an open project: a closed tab's project";
+
+namespace {
+const char* const k_no_track_item = "the track has no item at that index";
+}  // namespace
+
 const std::vector<form_info>& forms() {
     static const std::vector<form_info> all = {
-        {"MediaItem", "Item", {"the item (a handle)"}, {ITEM_NOT_FOUND}},
+        {"MediaItem",
+         "Item",
+         {"the item (a handle)"},
+         {{ITEM_NOT_FOUND, "the handle is not a live item: deleted, or not an item at all"}}},
         {"Media",
          "Media",
          {"the project (0 or nil: the active project)", "index of the item among all items of the project, from 0"},
-         {PROJECT_NOT_FOUND, ITEM_NOT_FOUND}},
+         {{PROJECT_NOT_FOUND, k_no_project}, {ITEM_NOT_FOUND, "the project has no item at that index"}}},
         {"SelectedMedia",
          "Selected Media",
          {"the project (0 or nil: the active project)", "index among the selected items of the project, from 0"},
-         {PROJECT_NOT_FOUND, ITEM_NOT_FOUND}},
+         {{PROJECT_NOT_FOUND, k_no_project}, {ITEM_NOT_FOUND, "fewer items than that are selected"}}},
         {"TrackMedia",
          "Track Media",
          {"the project (0 or nil: the active project)", "index of the track in the project, from 0",
           "index of the item in the track, from 0"},
-         {PROJECT_NOT_FOUND, TRACK_NOT_FOUND, ITEM_NOT_FOUND}},
+         {{PROJECT_NOT_FOUND, k_no_project},
+          {TRACK_NOT_FOUND, "the project has no track at that index"},
+          {ITEM_NOT_FOUND, k_no_track_item}}},
         {"SelectedTrackMedia",
          "Selected Track Media",
          {"the project (0 or nil: the active project)", "index among the selected tracks of the project, from 0",
           "index of the item in the track, from 0"},
-         {PROJECT_NOT_FOUND, TRACK_NOT_FOUND, ITEM_NOT_FOUND}},
+         {{PROJECT_NOT_FOUND, k_no_project},
+          {TRACK_NOT_FOUND, "fewer tracks than that are selected"},
+          {ITEM_NOT_FOUND, k_no_track_item}}},
     };
     return all;
 }
@@ -78,6 +91,7 @@ const std::vector<family_decl>& families() {
 namespace {
 
 const char* const k_items_result = "the items, in index order (an empty table after a failure)";
+const char* const k_no_memory = "Lua could not allocate the answer (a script under a memory limit): an empty table";
 
 }  // namespace
 
@@ -87,34 +101,41 @@ const std::vector<module_text>& module_texts() {
          "Every item of a project, in index order.",
          {{"projID", "ReaProject|0|nil", "the project (0 or nil: the active project)"}},
          {{"items", "MediaItem[]", k_items_result}},
-         {PROJECT_NOT_FOUND, UNEXPECTED_ERROR},
+         {{PROJECT_NOT_FOUND, k_no_project}, {UNEXPECTED_ERROR, k_no_memory}},
          "items = ko.get_media_item_list(projID)"},
         {"KO_GetSelectedMediaItemList",
          "The selected items of a project.",
          {{"projID", "ReaProject|0|nil", "the project (0 or nil: the active project)"}},
          {{"items", "MediaItem[]", k_items_result}},
-         {PROJECT_NOT_FOUND, UNEXPECTED_ERROR},
+         {{PROJECT_NOT_FOUND, k_no_project}, {UNEXPECTED_ERROR, k_no_memory}},
          "items = ko.get_selected_media_item_list(projID)"},
         {"KO_GetTrackMediaItemList",
          "The items of a track found by index.",
          {{"projID", "ReaProject|0|nil", "the project (0 or nil: the active project)"},
           {"trackID", "integer", "index of the track in the project, from 0"}},
          {{"items", "MediaItem[]", k_items_result}},
-         {PROJECT_NOT_FOUND, TRACK_NOT_FOUND, UNEXPECTED_ERROR},
+         {{PROJECT_NOT_FOUND, k_no_project},
+          {TRACK_NOT_FOUND, "the project has no track at that index"},
+          {UNEXPECTED_ERROR, k_no_memory}},
          "items = ko.get_track_media_item_list(projID, trackID)"},
         {"KO_GetSelectedTrackMediaItemList",
          "The items of a selected track found by index.",
          {{"projID", "ReaProject|0|nil", "the project (0 or nil: the active project)"},
           {"selectedTrackID", "integer", "index among the selected tracks of the project, from 0"}},
          {{"items", "MediaItem[]", k_items_result}},
-         {PROJECT_NOT_FOUND, TRACK_NOT_FOUND, UNEXPECTED_ERROR},
+         {{PROJECT_NOT_FOUND, k_no_project},
+          {TRACK_NOT_FOUND, "fewer tracks than that are selected"},
+          {UNEXPECTED_ERROR, k_no_memory}},
          "items = ko.get_selected_track_media_item_list(projID, selectedTrackID)"},
         {"KO_SelectMediaItems",
-         "Selects or unselects the items of a list; handles that are no longer items are passed over.",
+         "Selects or unselects the items of a list; handles that are no longer items are passed over. Only the "
+         "boolean `true` selects: `1` unselects, unlike REAPER's own functions, which take any number but 0 as "
+         "true. (The Python module's `select_media_items` takes `selected` by its truth, so there 1 selects.)",
          {{"itemList", "MediaItem[]", "the items (a table; anything else selects nothing and leaves 21)"},
-          {"isSelected", "boolean", "only the boolean true selects; anything else, 1 included, unselects"}},
+          {"isSelected", "boolean", "`true` selects; anything else unselects: `false`, nil, and numbers, 1 included"}},
          {},
-         {INVALID_LIST, UNEXPECTED_ERROR},
+         {{INVALID_LIST, "itemList is not a table: nothing is selected or unselected"},
+          {UNEXPECTED_ERROR, "memory ran out reading the list"}},
          "ko.select_media_items(itemList, isSelected)"},
         {"KO_InsertMediaItems",
          "Inserts files on a track one after another, each interval after the end of the previous item. A path "
@@ -130,7 +151,18 @@ const std::vector<module_text>& module_texts() {
           {"timeUnitType", "integer", "1: positions in frames at the project's frame rate; other values: seconds"}},
          {{"items", "(MediaItem|nil)[]",
            "an entry per path that names a file: the item, or a hole where REAPER inserted nothing"}},
-         {TRACK_NOT_FOUND, NEGATIVE_POSITION, SET_VALUE_FAILED, INVALID_LIST, FILE_SKIPPED, UNEXPECTED_ERROR},
+         {{TRACK_NOT_FOUND, "the handle is not a live track: nothing is inserted"},
+          {NEGATIVE_POSITION, "startPos is not a number or is minus infinity: nothing is inserted"},
+          {SET_VALUE_FAILED,
+           "before anything is inserted: startPos is plus infinity, interval is not a finite number, in frames "
+           "startPos lies beyond the range of a 32-bit integer, or REAPER did not make the track's project the "
+           "active tab; later: the next position left that range or is no longer finite, and the insertion "
+           "stopped before that file"},
+          {INVALID_LIST, "sourcePathList is not a table: nothing is inserted"},
+          {FILE_SKIPPED,
+           "a path names no regular file (missing, a folder, a link loop, a name too long; it gets no entry), or "
+           "REAPER inserted nothing from a file (a hole); the other files are inserted"},
+          {UNEXPECTED_ERROR, "REAPER lacks a function an insertion needs, or memory ran out building the answer"}},
          "items = ko.insert_media_items(track, sourcePathList, startPos, interval, timeUnitType == 1)"},
         {"KO_GetMediaItemPeakList",
          "The item's peak envelope, one point per millisecond.",
@@ -138,14 +170,14 @@ const std::vector<module_text>& module_texts() {
          {{"peaks", "KO_Peak[]",
            "{Time=, MaxPeak=, MinPeak=} per point: seconds from the item's start, levels in dB, never below -80 "
            "(an empty table after a failure)"}},
-         {ITEM_NOT_FOUND, TAKE_NOT_FOUND, PEAKS_NOT_AVAILABLE, PEAK_LIST_TOO_LONG, UNEXPECTED_ERROR},
+         {{ITEM_NOT_FOUND, "the handle is not a live item: deleted, or not an item at all"},
+          {TAKE_NOT_FOUND, "the item has no active take (an empty item)"},
+          {PEAKS_NOT_AVAILABLE,
+           "the item is shorter than half a millisecond, or REAPER delivered no peaks for its take (no peak "
+           "file yet, a source without audio)"},
+          {PEAK_LIST_TOO_LONG, "the item is longer than one hour (3,600,000 points): nothing is read"},
+          {UNEXPECTED_ERROR, k_no_memory}},
          "peaks = ko.peaks(item)"},
-        {"KO_GetErrorCode",
-         "The code the last KO_ call left: 0 after a success, and always 0 without the companion extension.",
-         {},
-         {{"code", "integer", "the error code"}},
-         {},
-         "code = ko.last_error()"},
     };
     return texts;
 }
@@ -162,7 +194,8 @@ const std::vector<python_text>& python_texts() {
          "items = ko.get_selected_track_media_item_list(project, selected_track_index)",
          "The items of a selected track found by index from 0."},
         {"select_media_items", "ko.select_media_items(items, selected=True)",
-         "Selects (or unselects) the live items of a list; others are passed over."},
+         "Selects (or unselects) the live items of a list; others are passed over. selected is taken by its "
+         "truth, as Python takes it: 1 selects, 0 and None unselect."},
         {"insert_media_items", "items = ko.insert_media_items(track, paths, start=0.0, interval=0.0, frames=False)",
          "Inserts the files on the track one after another, each interval after the end of the previous item, from "
          "start (seconds, or frames when frames is true). Paths may be str, bytes or path objects. An entry per "
@@ -172,7 +205,8 @@ const std::vector<python_text>& python_texts() {
          "The item's peak envelope: one Peak(time, max_peak, min_peak) per millisecond, levels in dB (never below "
          "-80); an empty list on failure."},
         {"last_error", "code = ko.last_error()",
-         "The code the last call left: 0 after a success, and always 0 without the companion extension."},
+         "The code the last call left: 0 after a success. Reading it neither clears nor sets it; the extension "
+         "keeps it itself, with or without the companion extension."},
         {"version", "text = ko.version()", "The library's version."},
         {"library", "lib = ko.library()", "The library REAPER loaded (ctypes), from its UserPlugins folder."},
         {"Array", "with ko.Array([1, 2.5, \"a\"]) as values: ...",
@@ -203,7 +237,11 @@ const std::vector<group_info>& groups() {
          "Start, length and end in seconds and in video frames; moving an item by its start.",
          {ko_host::rows::position}},
         {"cursor", "Play cursor", "Read where a project plays and place the edit cursor.", {ko_host::rows::cursor}},
-        {"fades", "Fades", "Fade shapes 0 to 6 and lengths in seconds.", {ko_host::rows::fades}},
+        {"fades",
+         "Fades",
+         "Fade shapes and lengths in seconds. A shape is REAPER's C_FADEINSHAPE or C_FADEOUTSHAPE, a number from 0 "
+         "to 6; REAPER's API documentation names only 0, linear.",
+         {ko_host::rows::fades}},
         {"volume", "Volume", "Item volume in dB.", {ko_host::rows::volume}},
         {"pitch-rate",
          "Pitch and rate",
@@ -223,6 +261,10 @@ const std::vector<group_info>& groups() {
          "lists these functions, but called through REAPER they do nothing. They work through the Lua module and "
          "the Python module.",
          {ko_host::rows::lists}},
+        {"errors",
+         "Errors",
+         "The code the last call left, read back. Every other call sets it: 0 when it succeeded.",
+         {ko_host::rows::errors}},
     };
     return all;
 }

@@ -1,7 +1,8 @@
 // What the catalogue does not say about the functions a script calls: the
 // error codes' meanings, the texts of the item families and of the other
-// operations, the addressing forms, the Lua and Python modules' own
-// functions, and the groups the reference is laid out in.
+// operations with the causes of the codes each can leave, the addressing
+// forms, the Lua and Python modules' own functions, and the groups the
+// reference is laid out in.
 #pragma once
 
 #include <string>
@@ -13,6 +14,13 @@ namespace ko_doc {
 
 using codes = std::vector<int>;
 
+// A code a call can leave and when it leaves it.
+struct cause {
+    int code;
+    const char* when;
+};
+using causes = std::vector<cause>;
+
 struct code_text {
     int code;
     const char* meaning;
@@ -21,6 +29,8 @@ struct code_text {
 // Every error code a call can leave, with its meaning, in code order.
 const std::vector<code_text>& error_codes();
 const char* meaning_of(int code);
+// The cause of PROJECT_NOT_FOUND, wherever a project is given.
+extern const char* const k_no_project;
 
 // A parameter's or a result's text, by its name; "return" is the value the
 // function returns.
@@ -31,12 +41,14 @@ struct text_of {
 
 // What an item family (key VERB PROP, as "GetVolume" or "Delete") or an
 // operation of its own (key: the name without KO_) does, its parameters and
-// results beyond the addressing ones, and the codes its work can leave.
+// results beyond the addressing ones, and the codes its work can leave with
+// their causes: written once for a family's five forms, which add the codes
+// of finding the item.
 struct op_text {
     const char* key;
     const char* summary;
     std::vector<text_of> texts;
-    codes work;
+    causes work;
     const char* result = nullptr;  // the name of the returned value in call forms
 };
 
@@ -45,13 +57,13 @@ const std::vector<op_text>& operation_texts();
 // Parameters whose meaning is the same wherever they appear.
 const std::vector<text_of>& common_texts();
 
-// The five addressing forms: the infix of their names and what their leading
-// parameters mean, by position.
+// The five addressing forms: the infix of their names, what their leading
+// parameters mean, by position, and the codes of finding the item.
 struct form_info {
     const char* infix;
     const char* title;
     std::vector<const char*> params;
-    codes found;
+    causes found;
 };
 
 const std::vector<form_info>& forms();
@@ -75,7 +87,7 @@ struct module_text {
     const char* summary;
     std::vector<lua_value> params;
     std::vector<lua_value> results;
-    codes errors;
+    causes errors;
     const char* python;  // the Python module's call, or null
 };
 

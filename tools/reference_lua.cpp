@@ -2,6 +2,7 @@
 // file for the shared types, the reaper and KO_ORCHID tables and the Lua
 // module's own functions, and one per group of the reference.
 #include <algorithm>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -19,7 +20,15 @@ const std::size_t k_max_lines = 500;
 
 void lua_function(std::ostringstream& out, const std::string& table, const entry& e) {
     if (!e.help.empty()) out << "---" << e.help << "\n---\n";
-    out << "---" << e.summary << " Error codes: " << codes_text(e.errors) << ".\n";
+    out << "---" << e.summary << "\n---\n";
+    if (e.causes.empty()) {
+        out << "---Error codes: none.\n";
+    } else {
+        out << "---Error codes:\n";
+        for (const auto& c : e.causes) {
+            out << "---* **" << c.code << "** " << meaning_of(c.code) << ": " << causes_text(c) << "\n";
+        }
+    }
     std::vector<std::string> names;
     for (const auto& p : e.params) {
         out << "---@param " << p.name << " " << p.lua_type << " " << p.text << "\n";
@@ -63,13 +72,15 @@ std::vector<generated_file> lua_annotations() {
         lua_function(module, "KO_ORCHID", e);
     }
     files.push_back({"ko_module.lua", module.str()});
+    std::set<std::string> from_module;
+    for (const auto& in : m.lua_listed) from_module.insert(in.names.begin(), in.names.end());
     for (const auto& g : m.groups) {
         std::ostringstream out;
         lua_header(out, std::string(g.info->title) + ", reaper.KO_* with their parameters and results.");
         for (const auto& e : g.entries) {
             lua_function(out, "reaper", e);
-            // the list functions work through the Lua module, which sets them in both tables
-            if (e.eel.empty()) lua_function(out, "KO_ORCHID", e);
+            // the module sets its functions in both tables, those REAPER lists too
+            if (from_module.count(e.name) != 0) lua_function(out, "KO_ORCHID", e);
         }
         files.push_back({group_file(*g.info), out.str()});
     }

@@ -43,7 +43,30 @@ void md_entry(std::ostringstream& out, const entry& e) {
     const bool c_types = e.group != k_lua_group && !e.eel.empty();
     md_values(out, "Parameters", e.params, c_types);
     md_values(out, "Results", e.results, c_types);
-    out << "\nError codes: " << codes_text(e.errors) << ".\n";
+    if (e.causes.empty()) {
+        out << "\nError codes: none.\n";
+        return;
+    }
+    out << "\nError codes:\n\n| code | meaning | when |\n|---|---|---|\n";
+    for (const auto& c : e.causes) {
+        out << "| " << c.code << " | " << md_cell(meaning_of(c.code)) << " | " << md_cell(causes_text(c)) << " |\n";
+    }
+}
+
+// The module's functions REAPER lists, by group: "under [Lists](#lists)
+// (`KO_...`, ...) and [Errors](#errors) (...)".
+std::string md_listed(const model& m) {
+    std::vector<std::string> parts;
+    for (const auto& in : m.lua_listed) {
+        std::vector<std::string> names;
+        for (const auto& n : in.names) names.push_back("`" + n + "`");
+        parts.push_back(std::string("[") + in.group->title + "](#" + in.group->id + ") (" + joined(names) + ")");
+    }
+    std::string out;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        out += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    }
+    return out;
 }
 }  // namespace
 
@@ -52,8 +75,9 @@ std::string reference_markdown() {
     std::ostringstream out;
     out << "# " << k_title << "\n\n"
         << "Generated from the catalogue by `tools/catalogue_doc --reference`; do not edit.\n\n"
+        << counts_text(m) << ".\n\n"
         << k_reading << "\n\n## Error codes\n\n| code | meaning |\n|---|---|\n";
-    for (const auto& c : error_codes()) out << "| " << c.code << " | " << c.meaning << " |\n";
+    for (const auto& c : error_codes()) out << "| " << c.code << " | " << md_cell(c.meaning) << " |\n";
     out << "\n## Contents\n\n";
     for (const auto& g : m.groups) out << "- [" << g.info->title << "](#" << g.info->id << ")\n";
     out << "- [Lua module](#lua-module)\n- [Python module](#python-module)\n";
@@ -63,9 +87,8 @@ std::string reference_markdown() {
     }
     out << "\n<a id=\"lua-module\"></a>\n\n## Lua module\n\n"
         << "`require(\"reaper_KORVANE_ORCHID\")` (with REAPER's UserPlugins folder on `package.cpath`) adds these "
-           "functions to `reaper` and to the global `KO_ORCHID`: the list functions under [Lists](#lists) (";
-    for (std::size_t i = 0; i < m.lua_listed.size(); ++i) out << (i > 0 ? ", " : "") << "`" << m.lua_listed[i] << "`";
-    out << ") and these.\n";
+           "functions to `reaper` and to the global `KO_ORCHID`: those under "
+        << md_listed(m) << ", and these.\n";
     for (const auto& e : m.lua_module) md_entry(out, e);
     out << "\n<a id=\"python-module\"></a>\n\n## Python module\n\n"
         << "`python/korvane_orchid.py` and `python/korvane_orchid_catalogue.py`, put beside the script: `import "

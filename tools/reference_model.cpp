@@ -28,8 +28,10 @@ const char* const k_reading =
     "void) and all its arguments. Python module (`import korvane_orchid as ko`): inputs only, results as values. "
     "Indices count from 0; positions are seconds; frames are counted at the project's frame rate; volumes are in "
     "dB; pitch is in semitones. A failed call returns a neutral value (nothing, 0, false, nil) and leaves its "
-    "error code in the companion extension reaper_TIDEWELL, read with `KO_GetErrorCode()` (Lua module) or "
-    "`ko.last_error()`; every call clears it first.";
+    "error code; each function says which codes it can leave and when. Every call sets the code, 0 when it "
+    "succeeded; `KO_GetErrorCode()` (`ko.last_error()` in the Python module) reads it back without changing it. "
+    "The extension keeps the code itself, and hands it to the companion extension reaper_TIDEWELL as well when "
+    "that is installed.";
 
 std::string joined(const std::vector<std::string>& parts, const char* separator) {
     std::string out;
@@ -40,11 +42,21 @@ std::string joined(const std::vector<std::string>& parts, const char* separator)
     return out;
 }
 
+std::string causes_text(const error_doc& e) {
+    return e.when;
+}
+
 std::string codes_text(const codes& c) {
     if (c.empty()) return "none";
     std::vector<std::string> parts;
     for (int code : c) parts.push_back(std::to_string(code) + " " + meaning_of(code));
     return joined(parts, "; ");
+}
+
+std::string counts_text(const model& m) {
+    return std::to_string(m.api_functions) + " functions registered in REAPER's API, " +
+           std::to_string(m.lua_module.size()) + " of the Lua module's own and " +
+           std::to_string(python_texts().size()) + " of the Python module's own";
 }
 
 namespace {
@@ -133,10 +145,25 @@ bool family_of(const std::string& name, const family_decl** family, const form_i
     return false;
 }
 
-void add_codes(codes& to, const codes& more) {
-    for (int c : more) {
-        if (std::find(to.begin(), to.end(), c) == to.end()) to.push_back(c);
+// Adds causes; a code already there gets the new cause after its own.
+void add_causes(std::vector<error_doc>& to, const causes& more) {
+    for (const auto& c : more) {
+        auto same = std::find_if(to.begin(), to.end(), [&](const error_doc& e) { return e.code == c.code; });
+        if (same == to.end()) {
+            meaning_of(c.code);  // every code has a meaning
+            to.push_back({c.code, c.when});
+        } else {
+            same->when += "; or " + std::string(c.when);
+        }
     }
+}
+
+// Puts an entry's causes in code order and lists their codes.
+void sort_causes(entry& e) {
+    std::stable_sort(e.causes.begin(), e.causes.end(),
+                     [](const error_doc& a, const error_doc& b) { return a.code < b.code; });
+    e.errors.clear();
+    for (const auto& c : e.causes) e.errors.push_back(c.code);
 }
 
 // A catalogue row a script calls through REAPER.
@@ -155,14 +182,14 @@ entry catalogue_entry(const catalogue_row& row, const std::string& group) {
         if (op == nullptr) throw std::runtime_error("no text for the family " + family->verb + family->prop);
         leading = form->params.size();
         e.summary = std::string(op->summary) + " (" + form->title + " form.)";
-        add_codes(e.errors, form->found);
+        add_causes(e.causes, form->found);
     } else {
         op = find_key(operation_texts(), row.name);
         if (op == nullptr) throw std::runtime_error("no text for " + e.name);
         e.summary = op->summary;
     }
-    add_codes(e.errors, op->work);
-    std::sort(e.errors.begin(), e.errors.end());
+    add_causes(e.causes, op->work);
+    sort_causes(e);
 
     auto text = [&](std::size_t i, const std::string& name) -> std::string {
         if (i < leading) return form->params[i];
@@ -240,8 +267,8 @@ entry module_entry(const module_text& m, const std::string& group) {
         e.results.push_back({r.name, "", r.type, r.text});
         outputs.push_back(r.name);
     }
-    e.errors = m.errors;
-    std::sort(e.errors.begin(), e.errors.end());
+    add_causes(e.causes, m.errors);
+    sort_causes(e);
     const std::string call = e.name + "(" + joined(inputs) + ")";
     e.lua = (outputs.empty() ? "" : "local " + joined(outputs) + " = ") + "reaper." + call;
     if (m.python != nullptr) e.py_module = m.python;
@@ -309,19 +336,38 @@ model build() {
     for (const auto& o : operation_texts()) {
         if (seen.count(o.key) == 0) throw std::runtime_error(std::string("text for no function: KO_") + o.key);
     }
+    m.api_functions = ko_host::catalogue().size();
+    // The module's functions REAPER lists are documented under their group,
+    // those with arrays from the module's own texts; the others under the
+    // module.
     const std::vector<std::string> live = module_functions();
+    std::set<std::string> listed;
+    for (const auto& g : m.groups) {
+        listed_in_group in{g.info, {}};
+        for (const auto& e : g.entries) {
+            if (std::find(live.begin(), live.end(), e.name) == live.end()) continue;
+            in.names.push_back(e.name);
+            listed.insert(e.name);
+        }
+        if (!in.names.empty()) m.lua_listed.push_back(in);
+    }
     for (const auto& name : live) {
+        if (listed.count(name) != 0) continue;
         const module_text* mt = find_module(name);
         if (mt == nullptr) throw std::runtime_error("no text for the Lua module's " + name);
-        if (seen.count(name.substr(3)) != 0) {
-            m.lua_listed.push_back(name);
-        } else {
-            m.lua_module.push_back(module_entry(*mt, k_lua_group));
-        }
+        m.lua_module.push_back(module_entry(*mt, k_lua_group));
     }
     for (const auto& mt : module_texts()) {
         if (std::find(live.begin(), live.end(), mt.name) == live.end()) {
             throw std::runtime_error(std::string("the Lua module has no ") + mt.name);
+        }
+        for (const auto& g : m.groups) {
+            for (const auto& e : g.entries) {
+                if (e.name == mt.name && !e.eel.empty()) {
+                    throw std::runtime_error(std::string("a Lua module text for ") + mt.name +
+                                             ", which REAPER calls with the catalogue's texts");
+                }
+            }
         }
     }
     return m;

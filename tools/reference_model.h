@@ -5,6 +5,7 @@
 // registered function.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,12 @@ struct value_doc {
     std::string name, c_type, lua_type, text;
 };
 
+// A code a function can leave, with the causes that leave it.
+struct error_doc {
+    int code;
+    std::string when;
+};
+
 struct entry {
     std::string name;  // KO_...
     std::string group;
@@ -24,8 +31,15 @@ struct entry {
     std::string definition;
     std::vector<value_doc> params;
     std::vector<value_doc> results;
-    codes errors;
+    codes errors;                   // the codes it can leave, in code order
+    std::vector<error_doc> causes;  // the same codes with their causes
     std::string lua, eel, py_reaper, py_module;
+};
+
+// The module's functions that REAPER lists too, under one group.
+struct listed_in_group {
+    const group_info* group;
+    std::vector<std::string> names;
 };
 
 struct model {
@@ -34,8 +48,9 @@ struct model {
         std::vector<entry> entries;
     };
     std::vector<group_entries> groups;
-    std::vector<entry> lua_module;        // the module's functions not under Lists
-    std::vector<std::string> lua_listed;  // the module's functions under Lists
+    std::vector<entry> lua_module;            // the module's functions REAPER does not list
+    std::vector<listed_in_group> lua_listed;  // the module's functions REAPER lists, by group
+    std::size_t api_functions = 0;            // the functions registered in REAPER's API
 };
 
 model build();
@@ -43,6 +58,11 @@ model build();
 std::string joined(const std::vector<std::string>& parts, const char* separator = ", ");
 // The codes with their meanings, or "none".
 std::string codes_text(const codes& c);
+// The causes alone: "when" texts joined.
+std::string causes_text(const error_doc& e);
+// The counts of the functions: in REAPER's API, the Lua module's own, the
+// Python module's own, as a sentence.
+std::string counts_text(const model& m);
 
 extern const char* const k_title;
 extern const char* const k_not_through_reaper;

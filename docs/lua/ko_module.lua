@@ -20,20 +20,26 @@ reaper = {}
 ---@class KO_ORCHID
 KO_ORCHID = {}
 
----The code the last KO_ call left: 0 after a success, and always 0 without the companion extension. Error codes: none.
----@return integer code the error code
-function reaper.KO_GetErrorCode() end
-
----The code the last KO_ call left: 0 after a success, and always 0 without the companion extension. Error codes: none.
----@return integer code the error code
-function KO_ORCHID.KO_GetErrorCode() end
-
----The item's peak envelope, one point per millisecond. Error codes: 1 unexpected error; 11 item not found; 12 the item has no active take; 18 no peaks available; 22 peak list too long: the item is longer than one hour.
+---The item's peak envelope, one point per millisecond.
+---
+---Error codes:
+---* **1** unexpected error: what should not happen: Lua could not allocate the answer (a script under a memory limit): an empty table
+---* **11** item not found: the handle is not a live item: deleted, or not an item at all
+---* **12** the item has no active take: the item has no active take (an empty item)
+---* **18** no peaks available: the item is shorter than half a millisecond, or REAPER delivered no peaks for its take (no peak file yet, a source without audio)
+---* **22** peak list too long: the item is longer than one hour: the item is longer than one hour (3,600,000 points): nothing is read
 ---@param item MediaItem the item (a handle)
 ---@return KO_Peak[] peaks {Time=, MaxPeak=, MinPeak=} per point: seconds from the item's start, levels in dB, never below -80 (an empty table after a failure)
 function reaper.KO_GetMediaItemPeakList(item) end
 
----The item's peak envelope, one point per millisecond. Error codes: 1 unexpected error; 11 item not found; 12 the item has no active take; 18 no peaks available; 22 peak list too long: the item is longer than one hour.
+---The item's peak envelope, one point per millisecond.
+---
+---Error codes:
+---* **1** unexpected error: what should not happen: Lua could not allocate the answer (a script under a memory limit): an empty table
+---* **11** item not found: the handle is not a live item: deleted, or not an item at all
+---* **12** the item has no active take: the item has no active take (an empty item)
+---* **18** no peaks available: the item is shorter than half a millisecond, or REAPER delivered no peaks for its take (no peak file yet, a source without audio)
+---* **22** peak list too long: the item is longer than one hour: the item is longer than one hour (3,600,000 points): nothing is read
 ---@param item MediaItem the item (a handle)
 ---@return KO_Peak[] peaks {Time=, MaxPeak=, MinPeak=} per point: seconds from the item's start, levels in dB, never below -80 (an empty table after a failure)
 function KO_ORCHID.KO_GetMediaItemPeakList(item) end

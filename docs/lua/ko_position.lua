@@ -5,14 +5,21 @@
 
 ---Get Media Item StartTime
 ---
----The item's start. (Item form.) Error codes: 11 item not found.
+---The item's start. (Item form.)
+---
+---Error codes:
+---* **11** item not found: the handle is not a live item: deleted, or not an item at all
 ---@param item MediaItem the item (a handle)
 ---@return number second start in seconds from the project start
 function reaper.KO_GetMediaItemStartTimeSeconds(item) end
 
 ---Get Media StartTime
 ---
----The item's start. (Media form.) Error codes: 11 item not found; 20 project not found (a pointer to a closed project tab).
+---The item's start. (Media form.)
+---
+---Error codes:
+---* **11** item not found: the project has no item at that index
+---* **20** project not found (a pointer to a closed project tab): the project given is neither 0 (nil) nor an open project: a closed tab's project
 ---@param projID ReaProject|0|nil the project (0 or nil: the active project)
 ---@param itemID integer index of the item among all items of the project, from 0
 ---@return number second start in seconds from the project start
@@ -20,7 +27,11 @@ function reaper.KO_GetMediaStartTimeSeconds(projID, itemID) end
 
 ---Get select Media StartTime
 ---
----The item's start. (Selected Media form.) Error codes: 11 item not found; 20 project not found (a pointer to a closed project tab).
+---The item's start. (Selected Media form.)
+---
+---Error codes:
+---* **11** item not found: fewer items than that are selected
+---* **20** project not found (a pointer to a closed project tab): the project given is neither 0 (nil) nor an open project: a closed tab's project
 ---@param projID ReaProject|0|nil the project (0 or nil: the active project)
 ---@param selectItemID integer index among the selected items of the project, from 0
 ---@return number second start in seconds from the project start
@@ -28,7 +39,12 @@ function reaper.KO_GetSelectedMediaStartTimeSeconds(projID, selectItemID) end
 
 ---Get track Media StartTime
 ---
----The item's start. (Track Media form.) Error codes: 10 track not found; 11 item not found; 20 project not found (a pointer to a closed project tab).
+---The item's start. (Track Media form.)
+---
+---Error codes:
+---* **10** track not found: the project has no track at that index
+---* **11** item not found: the track has no item at that index
+---* **20** project not found (a pointer to a closed project tab): the project given is neither 0 (nil) nor an open project: a closed tab's project
 ---@param projID ReaProject|0|nil the project (0 or nil: the active project)
 ---@param trackID integer index of the track in the project, from 0
 ---@param trackItemID integer index of the item in the track, from 0
@@ -37,7 +53,12 @@ function reaper.KO_GetTrackMediaStartTimeSeconds(projID, trackID, trackItemID) e
 
 ---Get select track Media StartTime
 ---
----The item's start. (Selected Track Media form.) Error codes: 10 track not found; 11 item not found; 20 project not found (a pointer to a closed project tab).
+---The item's start. (Selected Track Media form.)
+---
+---Error codes:
+---* **10** track not found: fewer tracks than that are selected
+---* **11** item not found: the track has no item at that index
+---* **20** project not found (a pointer to a closed project tab): the project given is neither 0 (nil) nor an open project: a closed tab's project
 ---@param projID ReaProject|0|nil the project (0 or nil: the active project)
 ---@param selectTrackID integer index among the selected tracks of the project, from 0
 ---@param trackItemID integer index of the item in the track, from 0
@@ -46,14 +67,21 @@ function reaper.KO_GetSelectedTrackMediaStartTimeSeconds(projID, selectTrackID, 
 
 ---Get Media Item StartTime Frame
 ---
----The item's start in video frames. (Item form.) Error codes: 11 item not found.
+---The item's start in video frames. (Item form.)
+---
+---Error codes:
+---* **11** item not found: the handle is not a live item: deleted, or not an item at all
 ---@param item MediaItem the item (a handle)
 ---@return integer startFrame start in frames at the frame rate of the item's project, counted from 0
 function reaper.KO_GetMediaItemStartTimeFrame(item) end
 
 ---Get Media StartTime Frame
 ---
----The item's start in video frames. (Media form.) Error codes: 11 item not found; 20 project not found (a pointer to a closed project tab).
+---The item's start in video frames. (Media form.)
+---
+---Error codes:
+---* **11** item not found: the project has no item at that index
+---* **20** project not found (a pointer to a closed project tab): the project given is neither 0 (nil) nor an open project: a closed tab's project
 ---@param projID ReaProject|0|nil the project (0 or nil: the active project)
 ---@param itemID integer index of the item among all items of the project, from 0
 ---@return integer startFrame start in frames at the frame rate of the item's project, counted from 0
@@ -61,7 +89,11 @@ function reaper.KO_GetMediaStartTimeFrame(projID, itemID) end
 
 ---Get Select Media StartTime Frame
 ---
----The item's start in video frames. (Selected Media form.) Error codes: 11 item not found; 20 project not found (a pointer to a closed project tab).
+---The item's start in video frames. (Selected Media form.)
+---
+---Error codes:
+---* **11** item not found: fewer items than that are selected
+---* **20** project not found (a pointer to a closed project tab): the project given is neither 0 (nil) nor an open project: a closed tab's project
 ---@param projID ReaProject|0|nil the project (0 or nil: the active project)
 ---@param selectItemID integer index among the selected items of the project, from 0
 ---@return integer startFrame start in frames at the frame rate of the item's project, counted from 0
@@ -69,7 +101,12 @@ function reaper.KO_GetSelectedMediaStartTimeFrame(projID, selectItemID) end
 
 ---Get Track Media StartTime Frame
 ---
----The item's start in video frames. (Track Media form.) Error codes: 10 track not found; 11 item not found; 20 project not found (a pointer to a closed project tab).
+---The item's start in video frames. (Track Media form.)
+---
+---Error codes:
+---* **10** track not found: the project has no track at that index
+---* **11** item not found: the track has no item at that index
+---* **20** project not found (a pointer to a closed project tab): the project given is neither 0 (nil) nor an open project: a closed tab's project
 ---@param projID ReaProject|0|nil the project (0 or nil: the active project)
 ---@param trackID integer index of the track in the project, from 0
 ---@param trackItemID integer index of the item in the track, from 0
@@ -78,7 +115,12 @@ function reaper.KO_GetTrackMediaStartTimeFrame(projID, trackID, trackItemID) end
 
 ---Get Select Track Media StartTime Frame
 ---
----The item's start in video frames. (Selected Track Media form.) Error codes: 10 track not found; 11 item not found; 20 project not found (a pointer to a closed project tab).
+---The item's start in video frames. (Selected Track Media form.)
+---
+---Error codes:
+---* **10** track not found: fewer tracks than that are selected
+---* **11** item not found: the track has no item at that index
+---* **20** project not found (a pointer to a closed project tab): the project given is neither 0 (nil) nor an open project: a closed tab's project
 ---@param projID ReaProject|0|nil the project (0 or nil: the active project)
 ---@param selectTrackID integer index among the selected tracks of the project, from 0
 ---@param trackItemID integer index of the item in the track, from 0
@@ -87,14 +129,25 @@ function reaper.KO_GetSelectedTrackMediaStartTimeFrame(projID, selectTrackID, tr
 
 ---Set Media StartTime Seconds
 ---
----Moves the item to a new start. (Item form.) Error codes: 11 item not found; 14 REAPER refused the value (or the value is not a finite number); 15 a start before zero (or not a number).
+---Moves the item to a new start. (Item form.)
+---
+---Error codes:
+---* **11** item not found: the handle is not a live item: deleted, or not an item at all
+---* **14** REAPER refused the value (or the value is not a finite number): setSeconds is plus infinity, or REAPER refused the position
+---* **15** a start before zero (or not a number): setSeconds is below 0, not a number or minus infinity
 ---@param item MediaItem the item (a handle)
 ---@param setSeconds number new start in seconds, 0 or more
 function reaper.KO_SetMediaItemStartTimeSeconds(item, setSeconds) end
 
 ---Set Media StartTime Seconds
 ---
----Moves the item to a new start. (Media form.) Error codes: 11 item not found; 14 REAPER refused the value (or the value is not a finite number); 15 a start before zero (or not a number); 20 project not found (a pointer to a closed project tab).
+---Moves the item to a new start. (Media form.)
+---
+---Error codes:
+---* **11** item not found: the project has no item at that index
+---* **14** REAPER refused the value (or the value is not a finite number): setSeconds is plus infinity, or REAPER refused the position
+---* **15** a start before zero (or not a number): setSeconds is below 0, not a number or minus infinity
+---* **20** project not found (a pointer to a closed project tab): the project given is neither 0 (nil) nor an open project: a closed tab's project
 ---@param projID ReaProject|0|nil the project (0 or nil: the active project)
 ---@param itemID integer index of the item among all items of the project, from 0
 ---@param setSeconds number new start in seconds, 0 or more
@@ -102,7 +155,13 @@ function reaper.KO_SetMediaStartTimeSeconds(projID, itemID, setSeconds) end
 
 ---Set Select Media StartTime Seconds
 ---
----Moves the item to a new start. (Selected Media form.) Error codes: 11 item not found; 14 REAPER refused the value (or the value is not a finite number); 15 a start before zero (or not a number); 20 project not found (a pointer to a closed project tab).
+---Moves the item to a new start. (Selected Media form.)
+---
+---Error codes:
+---* **11** item not found: fewer items than that are selected
+---* **14** REAPER refused the value (or the value is not a finite number): setSeconds is plus infinity, or REAPER refused the position
+---* **15** a start before zero (or not a number): setSeconds is below 0, not a number or minus infinity
+---* **20** project not found (a pointer to a closed project tab): the project given is neither 0 (nil) nor an open project: a closed tab's project
 ---@param projID ReaProject|0|nil the project (0 or nil: the active project)
 ---@param selectItemID integer index among the selected items of the project, from 0
 ---@param setSeconds number new start in seconds, 0 or more
@@ -110,7 +169,14 @@ function reaper.KO_SetSelectedMediaStartTimeSeconds(projID, selectItemID, setSec
 
 ---Set Track Media StartTime Seconds
 ---
----Moves the item to a new start. (Track Media form.) Error codes: 10 track not found; 11 item not found; 14 REAPER refused the value (or the value is not a finite number); 15 a start before zero (or not a number); 20 project not found (a pointer to a closed project tab).
+---Moves the item to a new start. (Track Media form.)
+---
+---Error codes:
+---* **10** track not found: the project has no track at that index
+---* **11** item not found: the track has no item at that index
+---* **14** REAPER refused the value (or the value is not a finite number): setSeconds is plus infinity, or REAPER refused the position
+---* **15** a start before zero (or not a number): setSeconds is below 0, not a number or minus infinity
+---* **20** project not found (a pointer to a closed project tab): the project given is neither 0 (nil) nor an open project: a closed tab's project
 ---@param projID ReaProject|0|nil the project (0 or nil: the active project)
 ---@param trackID integer index of the track in the project, from 0
 ---@param trackItemID integer index of the item in the track, from 0
@@ -119,7 +185,14 @@ function reaper.KO_SetTrackMediaStartTimeSeconds(projID, trackID, trackItemID, s
 
 ---Set Select Track Media StartTime Seconds
 ---
----Moves the item to a new start. (Selected Track Media form.) Error codes: 10 track not found; 11 item not found; 14 REAPER refused the value (or the value is not a finite number); 15 a start before zero (or not a number); 20 project not found (a pointer to a closed project tab).
+---Moves the item to a new start. (Selected Track Media form.)
+---
+---Error codes:
+---* **10** track not found: fewer tracks than that are selected
+---* **11** item not found: the track has no item at that index
+---* **14** REAPER refused the value (or the value is not a finite number): setSeconds is plus infinity, or REAPER refused the position
+---* **15** a start before zero (or not a number): setSeconds is below 0, not a number or minus infinity
+---* **20** project not found (a pointer to a closed project tab): the project given is neither 0 (nil) nor an open project: a closed tab's project
 ---@param projID ReaProject|0|nil the project (0 or nil: the active project)
 ---@param selectTrackID integer index among the selected tracks of the project, from 0
 ---@param trackItemID integer index of the item in the track, from 0
@@ -128,14 +201,25 @@ function reaper.KO_SetSelectedTrackMediaStartTimeSeconds(projID, selectTrackID, 
 
 ---Set Media StartTime Frame
 ---
----Moves the item to a new start given in video frames. (Item form.) Error codes: 11 item not found; 14 REAPER refused the value (or the value is not a finite number); 15 a start before zero (or not a number).
+---Moves the item to a new start given in video frames. (Item form.)
+---
+---Error codes:
+---* **11** item not found: the handle is not a live item: deleted, or not an item at all
+---* **14** REAPER refused the value (or the value is not a finite number): setFrame is plus infinity, the active project has no frame rate (the frame gives no time), or REAPER refused the position
+---* **15** a start before zero (or not a number): setFrame is below 0, not a number or minus infinity
 ---@param item MediaItem the item (a handle)
 ---@param setFrame number new start in frames at the active project's frame rate, 0 or more
 function reaper.KO_SetMediaItemStartTimeFrame(item, setFrame) end
 
 ---Set Media StartTime Frame
 ---
----Moves the item to a new start given in video frames. (Media form.) Error codes: 11 item not found; 14 REAPER refused the value (or the value is not a finite number); 15 a start before zero (or not a number); 20 project not found (a pointer to a closed project tab).
+---Moves the item to a new start given in video frames. (Media form.)
+---
+---Error codes:
+---* **11** item not found: the project has no item at that index
+---* **14** REAPER refused the value (or the value is not a finite number): setFrame is plus infinity, the active project has no frame rate (the frame gives no time), or REAPER refused the position
+---* **15** a start before zero (or not a number): setFrame is below 0, not a number or minus infinity
+---* **20** project not found (a pointer to a closed project tab): the project given is neither 0 (nil) nor an open project: a closed tab's project
 ---@param projID ReaProject|0|nil the project (0 or nil: the active project)
 ---@param itemID integer index of the item among all items of the project, from 0
 ---@param setFrame number new start in frames at the active project's frame rate, 0 or more
@@ -143,7 +227,13 @@ function reaper.KO_SetMediaStartTimeFrame(projID, itemID, setFrame) end
 
 ---Set Select Media StartTime Frame
 ---
----Moves the item to a new start given in video frames. (Selected Media form.) Error codes: 11 item not found; 14 REAPER refused the value (or the value is not a finite number); 15 a start before zero (or not a number); 20 project not found (a pointer to a closed project tab).
+---Moves the item to a new start given in video frames. (Selected Media form.)
+---
+---Error codes:
+---* **11** item not found: fewer items than that are selected
+---* **14** REAPER refused the value (or the value is not a finite number): setFrame is plus infinity, the active project has no frame rate (the frame gives no time), or REAPER refused the position
+---* **15** a start before zero (or not a number): setFrame is below 0, not a number or minus infinity
+---* **20** project not found (a pointer to a closed project tab): the project given is neither 0 (nil) nor an open project: a closed tab's project
 ---@param projID ReaProject|0|nil the project (0 or nil: the active project)
 ---@param selectItemID integer index among the selected items of the project, from 0
 ---@param setFrame number new start in frames at the active project's frame rate, 0 or more
@@ -151,7 +241,14 @@ function reaper.KO_SetSelectedMediaStartTimeFrame(projID, selectItemID, setFrame
 
 ---Set Track Media StartTime Frame
 ---
----Moves the item to a new start given in video frames. (Track Media form.) Error codes: 10 track not found; 11 item not found; 14 REAPER refused the value (or the value is not a finite number); 15 a start before zero (or not a number); 20 project not found (a pointer to a closed project tab).
+---Moves the item to a new start given in video frames. (Track Media form.)
+---
+---Error codes:
+---* **10** track not found: the project has no track at that index
+---* **11** item not found: the track has no item at that index
+---* **14** REAPER refused the value (or the value is not a finite number): setFrame is plus infinity, the active project has no frame rate (the frame gives no time), or REAPER refused the position
+---* **15** a start before zero (or not a number): setFrame is below 0, not a number or minus infinity
+---* **20** project not found (a pointer to a closed project tab): the project given is neither 0 (nil) nor an open project: a closed tab's project
 ---@param projID ReaProject|0|nil the project (0 or nil: the active project)
 ---@param trackID integer index of the track in the project, from 0
 ---@param trackItemID integer index of the item in the track, from 0
@@ -160,7 +257,14 @@ function reaper.KO_SetTrackMediaStartTimeFrame(projID, trackID, trackItemID, set
 
 ---Set Select Track Media StartTime Frame
 ---
----Moves the item to a new start given in video frames. (Selected Track Media form.) Error codes: 10 track not found; 11 item not found; 14 REAPER refused the value (or the value is not a finite number); 15 a start before zero (or not a number); 20 project not found (a pointer to a closed project tab).
+---Moves the item to a new start given in video frames. (Selected Track Media form.)
+---
+---Error codes:
+---* **10** track not found: fewer tracks than that are selected
+---* **11** item not found: the track has no item at that index
+---* **14** REAPER refused the value (or the value is not a finite number): setFrame is plus infinity, the active project has no frame rate (the frame gives no time), or REAPER refused the position
+---* **15** a start before zero (or not a number): setFrame is below 0, not a number or minus infinity
+---* **20** project not found (a pointer to a closed project tab): the project given is neither 0 (nil) nor an open project: a closed tab's project
 ---@param projID ReaProject|0|nil the project (0 or nil: the active project)
 ---@param selectTrackID integer index among the selected tracks of the project, from 0
 ---@param trackItemID integer index of the item in the track, from 0
@@ -169,14 +273,21 @@ function reaper.KO_SetSelectedTrackMediaStartTimeFrame(projID, selectTrackID, tr
 
 ---Get Media item Length
 ---
----The item's length. (Item form.) Error codes: 11 item not found.
+---The item's length. (Item form.)
+---
+---Error codes:
+---* **11** item not found: the handle is not a live item: deleted, or not an item at all
 ---@param item MediaItem the item (a handle)
 ---@return number length length in seconds
 function reaper.KO_GetMediaItemLength(item) end
 
 ---Get Media Length
 ---
----The item's length. (Media form.) Error codes: 11 item not found; 20 project not found (a pointer to a closed project tab).
+---The item's length. (Media form.)
+---
+---Error codes:
+---* **11** item not found: the project has no item at that index
+---* **20** project not found (a pointer to a closed project tab): the project given is neither 0 (nil) nor an open project: a closed tab's project
 ---@param projID ReaProject|0|nil the project (0 or nil: the active project)
 ---@param itemID integer index of the item among all items of the project, from 0
 ---@return number length length in seconds
@@ -184,7 +295,11 @@ function reaper.KO_GetMediaLength(projID, itemID) end
 
 ---Get Select Media Length
 ---
----The item's length. (Selected Media form.) Error codes: 11 item not found; 20 project not found (a pointer to a closed project tab).
+---The item's length. (Selected Media form.)
+---
+---Error codes:
+---* **11** item not found: fewer items than that are selected
+---* **20** project not found (a pointer to a closed project tab): the project given is neither 0 (nil) nor an open project: a closed tab's project
 ---@param projID ReaProject|0|nil the project (0 or nil: the active project)
 ---@param selectItemID integer index among the selected items of the project, from 0
 ---@return number length length in seconds
@@ -192,7 +307,12 @@ function reaper.KO_GetSelectedMediaLength(projID, selectItemID) end
 
 ---Get Track Media Length
 ---
----The item's length. (Track Media form.) Error codes: 10 track not found; 11 item not found; 20 project not found (a pointer to a closed project tab).
+---The item's length. (Track Media form.)
+---
+---Error codes:
+---* **10** track not found: the project has no track at that index
+---* **11** item not found: the track has no item at that index
+---* **20** project not found (a pointer to a closed project tab): the project given is neither 0 (nil) nor an open project: a closed tab's project
 ---@param projID ReaProject|0|nil the project (0 or nil: the active project)
 ---@param trackID integer index of the track in the project, from 0
 ---@param trackItemID integer index of the item in the track, from 0
@@ -201,7 +321,12 @@ function reaper.KO_GetTrackMediaLength(projID, trackID, trackItemID) end
 
 ---Get Select Track Media Length
 ---
----The item's length. (Selected Track Media form.) Error codes: 10 track not found; 11 item not found; 20 project not found (a pointer to a closed project tab).
+---The item's length. (Selected Track Media form.)
+---
+---Error codes:
+---* **10** track not found: fewer tracks than that are selected
+---* **11** item not found: the track has no item at that index
+---* **20** project not found (a pointer to a closed project tab): the project given is neither 0 (nil) nor an open project: a closed tab's project
 ---@param projID ReaProject|0|nil the project (0 or nil: the active project)
 ---@param selectTrackID integer index among the selected tracks of the project, from 0
 ---@param trackItemID integer index of the item in the track, from 0
@@ -210,14 +335,21 @@ function reaper.KO_GetSelectedTrackMediaLength(projID, selectTrackID, trackItemI
 
 ---Get Media Item EndTime
 ---
----The item's end (start plus length). (Item form.) Error codes: 11 item not found.
+---The item's end (start plus length). (Item form.)
+---
+---Error codes:
+---* **11** item not found: the handle is not a live item: deleted, or not an item at all
 ---@param item MediaItem the item (a handle)
 ---@return number endTime end in seconds from the project start
 function reaper.KO_GetMediaItemEndTime(item) end
 
 ---Get Media EndTime
 ---
----The item's end (start plus length). (Media form.) Error codes: 11 item not found; 20 project not found (a pointer to a closed project tab).
+---The item's end (start plus length). (Media form.)
+---
+---Error codes:
+---* **11** item not found: the project has no item at that index
+---* **20** project not found (a pointer to a closed project tab): the project given is neither 0 (nil) nor an open project: a closed tab's project
 ---@param projID ReaProject|0|nil the project (0 or nil: the active project)
 ---@param itemID integer index of the item among all items of the project, from 0
 ---@return number endTime end in seconds from the project start
@@ -225,7 +357,11 @@ function reaper.KO_GetMediaEndTime(projID, itemID) end
 
 ---Get Select Media EndTime
 ---
----The item's end (start plus length). (Selected Media form.) Error codes: 11 item not found; 20 project not found (a pointer to a closed project tab).
+---The item's end (start plus length). (Selected Media form.)
+---
+---Error codes:
+---* **11** item not found: fewer items than that are selected
+---* **20** project not found (a pointer to a closed project tab): the project given is neither 0 (nil) nor an open project: a closed tab's project
 ---@param projID ReaProject|0|nil the project (0 or nil: the active project)
 ---@param selectItemID integer index among the selected items of the project, from 0
 ---@return number endTime end in seconds from the project start
@@ -233,7 +369,12 @@ function reaper.KO_GetSelectedMediaEndTime(projID, selectItemID) end
 
 ---Get Track Media EndTime
 ---
----The item's end (start plus length). (Track Media form.) Error codes: 10 track not found; 11 item not found; 20 project not found (a pointer to a closed project tab).
+---The item's end (start plus length). (Track Media form.)
+---
+---Error codes:
+---* **10** track not found: the project has no track at that index
+---* **11** item not found: the track has no item at that index
+---* **20** project not found (a pointer to a closed project tab): the project given is neither 0 (nil) nor an open project: a closed tab's project
 ---@param projID ReaProject|0|nil the project (0 or nil: the active project)
 ---@param trackID integer index of the track in the project, from 0
 ---@param trackItemID integer index of the item in the track, from 0
@@ -242,7 +383,12 @@ function reaper.KO_GetTrackMediaEndTime(projID, trackID, trackItemID) end
 
 ---Get Select Track Media EndTime
 ---
----The item's end (start plus length). (Selected Track Media form.) Error codes: 10 track not found; 11 item not found; 20 project not found (a pointer to a closed project tab).
+---The item's end (start plus length). (Selected Track Media form.)
+---
+---Error codes:
+---* **10** track not found: fewer tracks than that are selected
+---* **11** item not found: the track has no item at that index
+---* **20** project not found (a pointer to a closed project tab): the project given is neither 0 (nil) nor an open project: a closed tab's project
 ---@param projID ReaProject|0|nil the project (0 or nil: the active project)
 ---@param selectTrackID integer index among the selected tracks of the project, from 0
 ---@param trackItemID integer index of the item in the track, from 0
@@ -251,14 +397,21 @@ function reaper.KO_GetSelectedTrackMediaEndTime(projID, selectTrackID, trackItem
 
 ---Get end frame of mediaItem
 ---
----The item's end in video frames. (Item form.) Error codes: 11 item not found.
+---The item's end in video frames. (Item form.)
+---
+---Error codes:
+---* **11** item not found: the handle is not a live item: deleted, or not an item at all
 ---@param item MediaItem the item (a handle)
 ---@return integer endFrame end in frames at the frame rate of the item's project (0 after a failure)
 function reaper.KO_GetMediaItemEndTimeFrame(item) end
 
 ---Get end frame of mediaItem specified by itemID
 ---
----The item's end in video frames. (Media form.) Error codes: 11 item not found; 20 project not found (a pointer to a closed project tab).
+---The item's end in video frames. (Media form.)
+---
+---Error codes:
+---* **11** item not found: the project has no item at that index
+---* **20** project not found (a pointer to a closed project tab): the project given is neither 0 (nil) nor an open project: a closed tab's project
 ---@param projID ReaProject|0|nil the project (0 or nil: the active project)
 ---@param itemID integer index of the item among all items of the project, from 0
 ---@return integer endFrame end in frames at the frame rate of the item's project (0 after a failure)
@@ -266,7 +419,11 @@ function reaper.KO_GetMediaEndTimeFrame(projID, itemID) end
 
 ---Get end frame of mediaItem specified by selectItemID
 ---
----The item's end in video frames. (Selected Media form.) Error codes: 11 item not found; 20 project not found (a pointer to a closed project tab).
+---The item's end in video frames. (Selected Media form.)
+---
+---Error codes:
+---* **11** item not found: fewer items than that are selected
+---* **20** project not found (a pointer to a closed project tab): the project given is neither 0 (nil) nor an open project: a closed tab's project
 ---@param projID ReaProject|0|nil the project (0 or nil: the active project)
 ---@param selectItemID integer index among the selected items of the project, from 0
 ---@return integer endFrame end in frames at the frame rate of the item's project (0 after a failure)
@@ -274,7 +431,12 @@ function reaper.KO_GetSelectedMediaEndTimeFrame(projID, selectItemID) end
 
 ---Get end frame of mediaItem specified by trackID and trackItemID
 ---
----The item's end in video frames. (Track Media form.) Error codes: 10 track not found; 11 item not found; 20 project not found (a pointer to a closed project tab).
+---The item's end in video frames. (Track Media form.)
+---
+---Error codes:
+---* **10** track not found: the project has no track at that index
+---* **11** item not found: the track has no item at that index
+---* **20** project not found (a pointer to a closed project tab): the project given is neither 0 (nil) nor an open project: a closed tab's project
 ---@param projID ReaProject|0|nil the project (0 or nil: the active project)
 ---@param trackID integer index of the track in the project, from 0
 ---@param trackItemID integer index of the item in the track, from 0
@@ -283,7 +445,12 @@ function reaper.KO_GetTrackMediaEndTimeFrame(projID, trackID, trackItemID) end
 
 ---Get end frame of mediaItem specified by selectTrackID and trackItemID
 ---
----The item's end in video frames. (Selected Track Media form.) Error codes: 10 track not found; 11 item not found; 20 project not found (a pointer to a closed project tab).
+---The item's end in video frames. (Selected Track Media form.)
+---
+---Error codes:
+---* **10** track not found: fewer tracks than that are selected
+---* **11** item not found: the track has no item at that index
+---* **20** project not found (a pointer to a closed project tab): the project given is neither 0 (nil) nor an open project: a closed tab's project
 ---@param projID ReaProject|0|nil the project (0 or nil: the active project)
 ---@param selectTrackID integer index among the selected tracks of the project, from 0
 ---@param trackItemID integer index of the item in the track, from 0
