@@ -35,9 +35,10 @@ What it offers:
   envelope as a list of Peak(time, max_peak, min_peak).
 - Array and Map: containers kept by the library, released when the `with`
   block ends (or by release()).
-- last_error(): the code the last call left (0 when it succeeded, and always
-  0 without the companion extension reaper_TIDEWELL). Every call clears it,
-  so read it right after the call.
+- last_error(): the code the last call left (0 when it succeeded), the same
+  as RPR_KO_GetErrorCode() answers; the extension keeps it, with or without
+  the companion extension reaper_TIDEWELL. Every call clears it, so read it
+  right after the call.
 
 The list functions load the library REAPER loaded, from REAPER's UserPlugins
 folder, so they share its state. Without REAPER's Python module (outside
@@ -242,7 +243,8 @@ def _declare(lib):
 
 
 def last_error():
-    """The code the last call left: 0 after a success, and 0 without the companion."""
+    """The code the last call left: 0 after a success; kept by the extension,
+    with or without the companion. Reading it does not clear it."""
     return library()["_ZN9Bridge_IF13get_errorCodeEv"]()
 
 

@@ -168,8 +168,8 @@ outcome GetMediaItemPeakList(lua_State* L) {
     return answer(L, build_peaks, &list);
 }
 
-// The code the last KO_ call left, read through the companion: 0 after a
-// success, and always 0 without the companion.
+// The code the last KO_ call left, as the extension keeps it: 0 after a
+// success, with or without the companion. Reading it does not clear it.
 outcome GetErrorCode(lua_State* L) {
     int code = 0;
     try {
