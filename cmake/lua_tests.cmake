@@ -8,8 +8,7 @@ function(ko_lua_tests label)
   set(names "")
   file(GLOB tests CONFIGURE_DEPENDS ${lua}/test_*.lua)
   file(GLOB scripts CONFIGURE_DEPENDS ${lua}/scripts/item_*.lua)
-  file(GLOB examples CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/examples/*.lua)
-  foreach(kind lua:tests script:scripts example:examples)
+  foreach(kind lua:tests script:scripts)
     string(REPLACE ":" ";" pair ${kind})
     list(GET pair 0 prefix)
     list(GET pair 1 list)
@@ -21,11 +20,30 @@ function(ko_lua_tests label)
     endforeach()
   endforeach()
 
+  # An example uses no sim, as a user runs it in REAPER: its test
+  # (tests/examples/<name>.lua) builds a project with sim, runs the example on
+  # it and checks what it did. Each example also runs on an empty project,
+  # as on a first try, and ends without an error there.
+  file(GLOB examples CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/examples/*.lua)
+  foreach(example ${examples})
+    get_filename_component(name ${example} NAME_WE)
+    set(wrapper ${CMAKE_SOURCE_DIR}/tests/examples/${name}.lua)
+    if(NOT EXISTS ${wrapper})
+      message(FATAL_ERROR "examples/${name}.lua has no test: tests/examples/${name}.lua")
+    endif()
+    add_test(NAME example7.${name} COMMAND ko_reascript_7 ${wrapper} ${example})
+    add_test(NAME example6.${name} COMMAND ko_reascript_6 ${wrapper} ${example})
+    add_test(NAME example7.empty_project.${name} COMMAND ko_reascript_7 ${example})
+    list(APPEND names example7.${name} example6.${name} example7.empty_project.${name})
+  endforeach()
+  # the README's first run
+  set_tests_properties(example7.empty_project.list_items PROPERTIES PASS_REGULAR_EXPRESSION "The project has no items")
+
   add_test(NAME script7.runaway_defer COMMAND ko_reascript_7 ${lua}/scripts/runaway_defer.lua)
   set_tests_properties(script7.runaway_defer PROPERTIES PASS_REGULAR_EXPRESSION "still defers after 50 cycles")
   add_test(NAME script7.missing_function COMMAND ko_reascript_7 ${lua}/scripts/missing_function.lua)
   set_tests_properties(script7.missing_function PROPERTIES
-    PASS_REGULAR_EXPRESSION "reaper.Undo_CanUndo2: the test host lacks this REAPER function")
+    PASS_REGULAR_EXPRESSION "\\(field 'Undo_CanUndo2'\\)\nstack traceback:.*\nreaper.Undo_CanUndo2: not modelled by the test host")
 
   # Without the companion every operation behaves the same; codes read as 0.
   add_test(NAME lua7.no_companion COMMAND ko_reascript_7 --no-companion ${lua}/no_companion.lua)

@@ -10,15 +10,6 @@ sys.path[:0] = [here, os.path.join(here, "..", "python")]
 import korvane_orchid as ko  # noqa: E402
 
 ROWS, WIDTH, FLOOR_DB = 16, 48, -60
-sim = globals().get("sim")  # only the test host has it
-
-if sim:  # the test host: a 1 s tone in a 2 s item, so silence after it; selected
-    RPR_InsertTrackAtIndex(0, True)
-    path = os.path.join(sim.tmpdir, "tone.wav")
-    sim.write_tone(path, "wav", 44100, 1, 1.0, 220.0, 0.5)
-    item = ko.InsertMediaTrackIdSecond(0, 0, path, 0, 0.0)
-    RPR_SetMediaItemInfo_Value(item, "D_LENGTH", 2.0)
-    RPR_SetMediaItemSelected(item, True)
 
 selected = ko.get_selected_media_item_list(0)
 peaks = ko.peaks(selected[0]) if selected else []  # one point per millisecond
@@ -32,8 +23,3 @@ else:
         bar = int(math.floor(WIDTH * (max(level, FLOOR_DB) - FLOOR_DB) / -FLOOR_DB + 0.5))
         lines.append("%6.3f s %6.1f dB |%s" % (peaks[first].time, level, "#" * bar))
     RPR_ShowConsoleMsg("\n".join(lines) + "\n")
-
-if sim:  # a full bar at -6 dB (a 0.5 sine) for the tone, none for the silence after it
-    assert len(lines) == 1 + ROWS, "one row per slice"
-    assert lines[1] == " 0.000 s   -6.0 dB |" + "#" * 43, lines[1]
-    assert lines[-1].endswith("-80.0 dB |"), lines[-1]

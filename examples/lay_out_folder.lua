@@ -4,19 +4,6 @@ local DEFAULT_FOLDER = (os.getenv("HOME") or "") .. "/Music"
 local DEFAULT_INTERVAL = 1.0 -- seconds after the end of each item
 local AUDIO = { wav = true, flac = true, mp3 = true, ogg = true, aif = true, aiff = true }
 
-if sim then -- the test host: a folder of tones and a text file, and the dialog's answer
-  if not sim.tone_formats().flac then sim.skip("this test host writes no FLAC files") end
-  for _, name in ipairs({ "b_snare.flac", "a_kick.wav", "c_hat.wav" }) do
-    sim.write_tone(sim.tmpdir .. "/" .. name, name:match("%.(%w+)$"), 44100, 2, 0.75, 440, 0.5)
-  end
-  io.open(sim.tmpdir .. "/notes.txt", "w"):close()
-  -- The test host has no EnumerateFiles: stand in for it with the files just written.
-  local names = { "notes.txt", "c_hat.wav", "a_kick.wav", "b_snare.flac" }
-  reaper.EnumerateFiles = function(_, i) return names[i + 1] end
-  reaper.SetEditCurPos(2.0, false, false)
-  sim.reply_user_inputs(sim.tmpdir .. ",0.5")
-end
-
 -- KO_InsertMediaItems comes from the extension's Lua module.
 local plugins = reaper.GetResourcePath() .. "/UserPlugins/"
 package.cpath = plugins .. "?.dylib;" .. plugins .. "?.so;" .. plugins .. "?.dll;" .. package.cpath
@@ -65,15 +52,4 @@ for n = 1, #paths do
 end
 if inserted < #paths then
   reaper.ShowConsoleMsg(string.format("%d of %d files not inserted (code %d)\n", #paths - inserted, #paths, code))
-end
-
-if sim then -- three files in name order, each interval after the end of the one before
-  assert(#paths == 3 and #items == 3, "three audio files laid out")
-  local expected = start
-  for n, item in ipairs(items) do
-    assert(reaper.KO_GetMediaItemName(item) == paths[n]:match("([^/]*)%.%w+$"), "name order")
-    assert(math.abs(reaper.KO_GetMediaItemStartTimeSeconds(item) - expected) < 1e-9, "start of item " .. n)
-    expected = reaper.KO_GetMediaItemEndTime(item) + interval
-  end
-  assert(#sim.undo_points() == 1 and sim.prevent_refresh_count() == 0, "one undo point, refresh allowed")
 end

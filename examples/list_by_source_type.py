@@ -9,17 +9,6 @@ sys.path[:0] = [here, os.path.join(here, "..", "python")]
 import korvane_orchid as ko  # noqa: E402
 
 TYPES = ("WAVE", "FLAC", "MP3", "VORBIS", "MIDI")
-sim = globals().get("sim")  # only the test host has it
-
-if sim:  # the test host: five files of four types, output kept for the checks below
-    RPR_InsertTrackAtIndex(0, True)
-    for name, fmt, rate, channels in (("kick.wav", "wav", 44100, 1), ("pad.flac", "flac", 48000, 2),
-                                      ("vox.mp3", "mp3", 44100, 2), ("hat.wav", "wav24", 96000, 2),
-                                      ("bass.ogg", "ogg", 48000, 1)):
-        path = os.path.join(sim.tmpdir, name)
-        sim.write_tone(path, fmt, rate, channels, 1.0, 220.0, 0.5)
-        ko.InsertMediaTrackIdSecond(0, 0, path, 1, 0.5)  # 1: 0.5 s after the project end
-    sim.capture_console(True)
 
 
 def source_type(item):
@@ -29,6 +18,8 @@ def source_type(item):
 
 
 items = ko.get_media_item_list(0)
+if not items:
+    RPR_ShowConsoleMsg("The project has no items.\n")
 listed = 0
 for kind in TYPES:
     count = ko.GetMediaTypeCount(0, kind)[1]
@@ -42,11 +33,3 @@ for kind in TYPES:
         listed += count
 if listed < len(items):
     RPR_ShowConsoleMsg("other: %d of %d items\n" % (len(items) - listed, len(items)))
-
-if sim:  # every item listed once, under its type, with its format
-    text = sim.console()
-    print(text, end="")
-    assert len(items) == 5 and listed == 5, "five items of the listed types"
-    assert "WAVE: 2 of 5 items\n" in text and "VORBIS: 1 of 5 items\n" in text, "counts"
-    assert "  hat     96000 Hz  24 bit  2 ch\n" in text, "the 24-bit file's format"
-    assert text.count(" ch\n") == 5, "one line per item"

@@ -3,11 +3,16 @@
 As in REAPER, the script finds the RPR_ functions already in its globals (an
 explicit `from reaper_python import *` works too), plus `sim`. sys.argv is the
 script and its arguments; modules beside the script can be imported. An
-exception ends the run with exit status 1.
+exception ends the run with exit status 1, sys.exit(n) with n.
+
+Output into a closed pipe (`... | head -1`) ends the script as it ends a
+program that writes into one: by SIGPIPE, which the runner passes on once it
+has removed the run's temporary folder (as for SIGTERM and SIGINT).
 """
 import os
 import re
 import runpy
+import signal
 import sys
 
 
@@ -15,6 +20,8 @@ def main():
     if len(sys.argv) < 2:
         sys.stderr.write("usage: run_script.py script.py [args...]\n")
         return 2
+    if hasattr(signal, "SIGPIPE"):
+        signal.signal(signal.SIGPIPE, signal.SIG_DFL)  # Python ignores it, and would carry on
     script = os.path.abspath(sys.argv[1])
     sys.argv = sys.argv[1:]
     here = os.path.dirname(os.path.abspath(__file__))

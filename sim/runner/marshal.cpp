@@ -2,11 +2,12 @@
 // adapter with arguments laid out from its "APIdef_" definition. Out
 // parameters come back as extra results; a char* buffer followed by its _sz
 // size comes back as a string.
-#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sim/reaper_sim.h"
@@ -44,6 +45,7 @@ struct Binding {
     In kinds[k_max_params] = {};
     bool optional[k_max_params] = {};
     Out result = Out::Void;
+    bool module_form = false;  // a registered function the Lua module stands in for
 };
 
 // Bindings live for the whole run; closures point at them.
@@ -149,10 +151,102 @@ void* handle_arg(lua_State* L, int arg) {
 
 namespace {
 
+// REAPER's function names, one a line: sim/runner/reaper_function_names.txt,
+// made a raw string when configuring.
+constexpr const char k_reaper_function_names[] =
+#include "reaper_function_names.inc"
+    ;
+
+bool is_reaper_function(const std::string& name) {
+    static const std::string names = k_reaper_function_names;
+    return !name.empty() && names.find("\n" + name + "\n") != std::string::npos;
+}
+
+// What the extension's Lua module puts in `reaper` once a script requires it.
+constexpr const char* k_module_functions[] = {
+    "KO_GetMediaItemList",         "KO_GetSelectedMediaItemList", "KO_GetTrackMediaItemList",
+    "KO_GetSelectedTrackMediaItemList", "KO_SelectMediaItems",   "KO_InsertMediaItems",
+    "KO_GetMediaItemPeakList",
+};
+constexpr const char* k_module_name = "reaper_KORVANE_ORCHID";
+
+// Where the script looked a name up in `reaper` and found nothing, as Lua
+// begins an error raised there ("script.lua:12:"), and the name.
+std::set<std::pair<std::string, std::string>> g_unknown_reads;
+
+// reaper.<name> for a name the table does not hold: nil, as in REAPER, so
+// that `if reaper.Name then` works. Where it was read is noted, so that a
+// script dying of calling it there can be told why it is missing.
+int reaper_index(lua_State* L) {
+    if (lua_type(L, 2) != LUA_TSTRING) return 0;
+    lua_Debug ar;
+    if (lua_getstack(L, 1, &ar) == 0 || lua_getinfo(L, "Sl", &ar) == 0) return 0;
+    try {
+        g_unknown_reads.emplace(std::string(ar.short_src) + ":" + std::to_string(ar.currentline) + ":",
+                                lua_tostring(L, 2));
+    } catch (...) {
+        // without memory the note is left out; the read still gives nil
+    }
+    return 0;
+}
+
+// The name a script called where it read it from `reaper` and found nothing:
+// Lua 5.3 and 5.4 both say "<where> attempt to call a nil value (field
+// 'Name')", or (method 'Name') for reaper:Name(). Empty for any other error.
+std::string called_missing_name(const std::string& message) {
+    for (const auto& [where, name] : g_unknown_reads) {
+        for (const char* kind : {"field", "method"}) {
+            const std::string said = where + " attempt to call a nil value (" + kind + " '" + name + "')";
+            if (message.find(said) != std::string::npos) return name;
+        }
+    }
+    return {};
+}
+
+// Whether table[key] holds something, without metamethods; false when what
+// is on top of the stack is not a table. Pops it.
+bool pop_holds(lua_State* L, const char* key) {
+    bool held = false;
+    if (lua_istable(L, -1)) {
+        lua_pushstring(L, key);
+        lua_rawget(L, -2);
+        held = !lua_isnil(L, -1);
+        lua_pop(L, 1);
+    }
+    lua_pop(L, 1);
+    return held;
+}
+
+bool module_loaded(lua_State* L) {
+    lua_getglobal(L, "package");
+    if (!lua_istable(L, -1)) {
+        lua_pop(L, 1);
+        return false;
+    }
+    lua_getfield(L, -1, "loaded");
+    const bool loaded = pop_holds(L, k_module_name);
+    lua_pop(L, 1);
+    return loaded;
+}
+
+// The first registered function of the Lua module's names a script called
+// while the module was not loaded: Lua cannot pass it a list, so it answers
+// nothing, and a script that dies after such a call is told where the list
+// functions come from. Null when none was.
+const Binding* g_module_form_called = nullptr;
+
+bool is_module_function(const std::string& name) {
+    for (const char* module_function : k_module_functions) {
+        if (name == module_function) return true;
+    }
+    return false;
+}
+
 // Called from Lua: lays the arguments out in slots and calls the adapter.
 // Only plain arrays live in this frame, so Lua may raise errors from it.
 int call_binding(lua_State* L) {
     const Binding* b = static_cast<const Binding*>(lua_touserdata(L, lua_upvalueindex(1)));
+    if (b->module_form && g_module_form_called == nullptr && !module_loaded(L)) g_module_form_called = b;
     void* slots[k_max_params + 1] = {};
     double doubles[k_max_params + 1] = {};
     int ints[k_max_params] = {};
@@ -302,29 +396,10 @@ int call_binding(lua_State* L) {
     return pushed;
 }
 
-// A REAPER function the test host lacks: named when the script calls it.
-int missing_function(lua_State* L) {
-    return luaL_error(L,
-                      "reaper.%s: the test host lacks this REAPER function (docs/test-host.md lists the ones it has)",
-                      lua_tostring(L, lua_upvalueindex(1)));
-}
-
-// reaper.<name> for a name the table does not hold: a function that stops
-// the script with that word, for any name a REAPER function could have.
-int reaper_index(lua_State* L) {
-    const char* name = lua_type(L, 2) == LUA_TSTRING ? lua_tostring(L, 2) : nullptr;
-    if (name == nullptr || !(std::isalpha(static_cast<unsigned char>(name[0])) || name[0] == '_')) return 0;
-    for (const char* c = name; *c != '\0'; ++c) {
-        if (!std::isalnum(static_cast<unsigned char>(*c)) && *c != '_') return 0;
-    }
-    lua_pushvalue(L, 2);
-    lua_pushcclosure(L, missing_function, 1);
-    return 1;
-}
-
 void bind(lua_State* L, const char* name, void* vararg, const char* def) {
     Binding b;
     b.name = name;
+    b.module_form = is_module_function(b.name);
     std::memcpy(&b.vararg, &vararg, sizeof vararg);
     if (b.vararg == nullptr || def == nullptr || !parse_definition(def, b)) return;
     g_bindings.push_back(std::move(b));
@@ -348,11 +423,30 @@ void open_reaper(lua_State* L) {
         const char* def = static_cast<const char*>(sim_registered(("APIdef_" + name).c_str()));
         bind(L, name.c_str(), sim_registered(key.c_str()), def);
     }
+    g_unknown_reads.clear();
+    g_module_form_called = nullptr;
     lua_newtable(L);
     lua_pushcfunction(L, reaper_index);
     lua_setfield(L, -2, "__index");
     lua_setmetatable(L, -2);
     lua_setglobal(L, "reaper");
+}
+
+std::string missing_function_note(lua_State* L, const char* message) {
+    if (message == nullptr) return {};
+    const std::string name =
+        std::strstr(message, "attempt to call a nil value (") != nullptr ? called_missing_name(message) : "";
+    if (!name.empty()) {
+        if (is_reaper_function(name)) return "reaper." + name + ": not modelled by the test host";
+        if (is_module_function(name) && !module_loaded(L)) {
+            return "reaper." + name + ": comes from the Lua module: require it";
+        }
+        return {};
+    }
+    if (g_module_form_called != nullptr && !module_loaded(L)) {
+        return "reaper." + g_module_form_called->name + ": comes from the Lua module: require it";
+    }
+    return {};
 }
 
 }  // namespace ko_runner

@@ -35,6 +35,15 @@ LuaMemory* memory_of(lua_State* L);
 // reaper.*: the host's functions, then everything the extension registered.
 void open_reaper(lua_State* L);
 
+// What to add to the error a script died of when it called a name `reaper`
+// does not hold: one line saying whether the name is a REAPER function the
+// test host does not model or comes from the extension's Lua module, which
+// the script did not require. The module's list functions the extension also
+// registers answer nothing to Lua (it cannot pass them a list): a script
+// that dies, of another error, after calling one without the module is
+// told the same. Empty otherwise.
+std::string missing_function_note(lua_State* L, const char* message);
+
 // A handle argument: light userdata, or nil / 0 for none.
 void* handle_arg(lua_State* L, int arg);
 
@@ -63,8 +72,9 @@ bool is_python_script(const std::string& script);
 // Runs a Python script in a python3 process of its own (KO_PYTHON names
 // another interpreter), with argv[first..argc-1] as its sys.argv. The process
 // imports sim/python/reaper_python.py, which starts the test host and loads
-// the extension from session.extension; this process loads neither. True when
-// the script ended without an exception.
-bool run_python_script(const std::string& script, const Session& session, int argc, char** argv, int first);
+// the extension from session.extension; this process loads neither. The
+// process's exit status (0; 1 after an exception; n after sys.exit(n)), or
+// minus the signal that ended it.
+int run_python_script(const std::string& script, const Session& session, int argc, char** argv, int first);
 
 }  // namespace ko_runner

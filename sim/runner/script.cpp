@@ -7,6 +7,7 @@
 // companion, the resource folder and the scratch directory are.
 #include <stdlib.h>
 #if !defined(_WIN32)
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "sim/runner/runner.h"
+#include "sim/runner/system.h"
 
 namespace fs = std::filesystem;
 
@@ -71,11 +73,14 @@ int traceback(lua_State* L) {
     return 1;
 }
 
-// Prints the error a failed call left on the stack.
+// Prints the error a failed call left on the stack, and for a call of a
+// name `reaper` does not hold, why it does not.
 void report(lua_State* L) {
     const std::size_t limit = lift_limit(L);
     const char* message = lua_tostring(L, -1);
     std::fprintf(stderr, "%s\n", message != nullptr ? message : "(error object is not a string)");
+    const std::string note = missing_function_note(L, message);
+    if (!note.empty()) std::fprintf(stderr, "%s\n", note.c_str());
     restore_limit(L, limit);
 }
 
@@ -292,12 +297,12 @@ bool is_python_script(const std::string& script) {
 }
 
 #if defined(_WIN32)
-bool run_python_script(const std::string&, const Session&, int, char**, int) {
+int run_python_script(const std::string&, const Session&, int, char**, int) {
     std::fprintf(stderr, "ko_reascript: the Windows test host runs Lua scripts only; run Python scripts on Linux\n");
-    return false;
+    return 1;
 }
 #else
-bool run_python_script(const std::string& script, const Session& session, int argc, char** argv, int first) {
+int run_python_script(const std::string& script, const Session& session, int argc, char** argv, int first) {
     const std::string dir = KO_PYTHON_DIR;
     const char* python_path = getenv("PYTHONPATH");
     setenv("PYTHONPATH", (python_path != nullptr && *python_path ? dir + ":" + python_path : dir).c_str(), 1);
@@ -319,24 +324,36 @@ bool run_python_script(const std::string& script, const Session& session, int ar
     args.push_back(nullptr);
 
     std::fflush(nullptr);
+    system::hold_signals(true);
     const pid_t pid = fork();
-    if (pid < 0) {
-        std::perror("fork");
-        return false;
-    }
     if (pid == 0) {
+        system::hold_signals(false);
         execvp(args[0], args.data());
         std::fprintf(stderr, "cannot run %s: %s\n", args[0], std::strerror(errno));
         _exit(127);
+    }
+    if (pid > 0) system::forward_signals_to(pid);
+    system::hold_signals(false);
+    if (pid < 0) {
+        std::perror("fork");
+        return 1;
     }
     int status = 0;
     while (waitpid(pid, &status, 0) < 0) {
         if (errno != EINTR) {
             std::perror("waitpid");
-            return false;
+            system::forward_signals_to(0);
+            return 1;
         }
     }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    system::forward_signals_to(0);
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    const int signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    if (signal == SIGINT || signal == SIGTERM || signal == SIGHUP || signal == SIGPIPE || signal == SIGKILL) {
+        return -signal;
+    }
+    std::fprintf(stderr, "ko_reascript: the Python script's process ended by signal %d\n", signal);
+    return 1;
 }
 #endif
 

@@ -28,6 +28,27 @@ void release_library(void* library);
 // at hand, else a copy (and then the runner loads the copy).
 bool install(const std::filesystem::path& original, const std::filesystem::path& installed_as);
 
+// The folder a signal that ends the run removes first (SIGINT, SIGTERM,
+// SIGHUP and SIGPIPE on POSIX, where the signal then ends the process as it
+// would have; Ctrl+C, Ctrl+Break and closing the console on Windows). An
+// empty path: none. SIGINT, SIGHUP or SIGTERM ignored when the runner started
+// stays ignored.
+void remove_when_killed(const std::filesystem::path& folder);
+
+// While a script runs in a child process (a Python script), a signal sent to
+// the runner is passed on to it, and the child decides how the run ends; one
+// from the terminal reached it already. 0: no child.
+void forward_signals_to(long child);
+
+// Holds back (true) or lets through (false) the signals above in this
+// thread: held around starting a child, so that none comes between the start
+// and forward_signals_to, and let through in the child before it runs.
+void hold_signals(bool hold);
+
+// Ends the process as the signal would have, as a script's process ended;
+// returns where that cannot be done.
+void end_by_signal(int signal);
+
 // What the platform calls a shared library file: ".so", ".dll".
 const char* library_suffix();
 

@@ -4,6 +4,8 @@
 #endif
 #include <windows.h>
 
+#include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 
@@ -54,6 +56,44 @@ bool install(const std::filesystem::path& original, const std::filesystem::path&
     std::error_code ec;
     std::filesystem::copy_file(original, installed_as, std::filesystem::copy_options::overwrite_existing, ec);
     return !ec;
+}
+
+namespace {
+
+// The console's events run their handler on a thread of their own; the
+// folder is set before the handler is registered, and switched by the flag.
+std::filesystem::path g_folder;
+std::atomic<bool> g_armed{false};
+
+BOOL WINAPI on_console_event(DWORD event) {
+    if (event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT || event == CTRL_CLOSE_EVENT) {
+        if (g_armed.exchange(false)) {
+            std::error_code ec;
+            std::filesystem::remove_all(g_folder, ec);
+        }
+    }
+    return FALSE;  // then the default: the process ends
+}
+
+}  // namespace
+
+void remove_when_killed(const std::filesystem::path& folder) {
+    static bool registered = false;
+    g_armed = false;
+    if (folder.empty()) return;
+    g_folder = folder;
+    if (!registered) registered = SetConsoleCtrlHandler(on_console_event, TRUE) != 0;
+    g_armed = true;
+}
+
+void forward_signals_to(long) {
+    // a script runs in a child process on POSIX only
+}
+
+void hold_signals(bool) {}
+
+void end_by_signal(int) {
+    std::fflush(nullptr);
 }
 
 const char* library_suffix() {

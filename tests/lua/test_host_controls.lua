@@ -1,6 +1,6 @@
 -- The runner's own controls as a script uses them: the REAPER version the
--- host answers, and a memory limit on the script's Lua state; and numbers
--- for booleans, as REAPER takes them.
+-- host answers, and a memory limit on the script's Lua state; numbers for
+-- booleans, as REAPER takes them; names `reaper` does not hold.
 local t = require("testlib")
 
 -- Each runner answers a release of the REAPER whose Lua it embeds.
@@ -73,6 +73,21 @@ for _, case in ipairs({
 end
 reaper.SetMediaItemSelected(items[1], 0)
 t.eq(selected(), 2, "SetMediaItemSelected(item, 0) unselects")
+
+-- A name `reaper` does not hold reads nil, as in REAPER, so that a script can
+-- ask before it calls; a call fails as Lua fails. The Lua module's functions
+-- are there once the script requires it.
+for _, name in ipairs({ "NoSuchFunction", "TrackFX_GetCount", "KO_GetMediaItemPeakList" }) do
+  t.eq(reaper[name], nil, "reaper." .. name .. " without the module")
+  t.eq(reaper.APIExists(name), false, "APIExists(" .. name .. ")")
+end
+local called, err = pcall(function() return reaper.TrackFX_GetCount(reaper.GetTrack(0, 0)) end)
+t.truthy(not called and tostring(err):find("attempt to call a nil value (field 'TrackFX_GetCount')", 1, true),
+  "calling a missing name: " .. tostring(err))
+local plugins = reaper.GetResourcePath() .. "/UserPlugins/"
+package.cpath = plugins .. "?.so;" .. plugins .. "?.dll;" .. package.cpath
+require("reaper_KORVANE_ORCHID")
+t.eq(type(reaper.KO_GetMediaItemPeakList), "function", "KO_GetMediaItemPeakList once the module is required")
 
 -- A limit left set when the script ends is the script's, not the runner's:
 -- the run still ends cleanly.
