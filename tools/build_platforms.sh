@@ -1,41 +1,68 @@
 #!/bin/sh
 # Builds both deliverables for macOS (universal: arm64 and x86_64) and
-# Windows x64 beside Linux's, runs the Lua tests on the Windows ones under
-# Wine, checks them all, and gathers every platform's files with their
-# SHA-256 checksums into dist/, ready for a release:
+# Windows x64 beside Linux's, checks them all, and gathers every platform's
+# files with their SHA-256 checksums into dist/, ready for a release:
 #   dist/linux-x86_64/   libreaper_KORVANE_ORCHID_for_{7,6}.x.so
 #   dist/macos-universal/ libreaper_KORVANE_ORCHID_for_{7,6}.x.dylib
 #   dist/windows-x64/    reaper_KORVANE_ORCHID_for_{7,6}.x.dll
 #   dist/python/         the Python module's two files
 #   dist/index.xml       the package index entry for them
 #   dist/SHA256SUMS
+#
+#   sh tools/build_platforms.sh         the deliverables, their checks, dist/
+#   sh tools/build_platforms.sh test    and, before dist/, the Windows test
+#                                       host, with the runner's Lua tests and
+#                                       the robustness suite run under Wine
+#
 # The Linux build (build/) must be there: tools/build.sh makes it. The cross
 # builds go to build-macos-arm64/, build-macos-x86_64/ and build-windows-x64/
 # and are incremental, as is the toolchain's own cache (~/.cache/zig).
 set -eu
 cd "$(dirname "$0")/.."
-sh tools/setup_cross.sh
+purpose="${1:-build}"
+case "$purpose" in
+    build | test) ;;
+    *) echo "usage: sh tools/build_platforms.sh [build|test]" >&2; exit 2 ;;
+esac
+sh tools/setup_cross.sh "$purpose"
+jobs="$(nproc 2>/dev/null || echo 2)"
 
 for target in macos-arm64 macos-x86_64 windows-x64; do
     echo "build_platforms: $target"
     if [ ! -f "build-$target/CMakeCache.txt" ]; then
         cmake -S . -B "build-$target" --toolchain "cmake/toolchains/$target.cmake" -DCMAKE_BUILD_TYPE=Release >/dev/null
+    elif [ "$purpose" = test ] && [ "$target" = windows-x64 ]; then
+        # Configured again: Wine and GoogleTest's sources may have come since
+        # (tools/build.sh installs neither), and the tests need both found.
+        cmake -S . -B "build-$target" >/dev/null
     fi
-    cmake --build "build-$target" -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
+    if [ "$purpose" = build ] && [ "$target" = windows-x64 ]; then
+        # The deliverables only: the Windows test host is for the tests.
+        cmake --build "build-$target" -j "$jobs" --target korvane_orchid_7 korvane_orchid_6 >/dev/null
+    else
+        cmake --build "build-$target" -j "$jobs" >/dev/null
+    fi
 done
 
-# The Windows deliverables under Wine: the runner's Lua tests, item scripts
-# and examples, through the Windows build of the test host.
-echo "build_platforms: the Lua tests on the Windows deliverables, under Wine"
-log="$(mktemp)"
-if ! WINEDEBUG=-all WINEPREFIX="$PWD/build-windows-x64/wine" \
-    ctest --test-dir build-windows-x64 -L Windows -j "$(nproc 2>/dev/null || echo 2)" --output-on-failure >"$log" 2>&1; then
-    cat "$log"
+if [ "$purpose" = test ]; then
+    # The Windows deliverables under Wine: the runner's Lua tests, item
+    # scripts and examples, and the robustness suite, through the Windows
+    # build of the test host.
+    if grep -q '^KO_WINE:[A-Z]*=.*NOTFOUND' build-windows-x64/CMakeCache.txt; then
+        echo "build_platforms: build-windows-x64 found no wine64 (Debian: apt-get install wine64)" >&2
+        exit 1
+    fi
+    echo "build_platforms: the Lua tests on the Windows deliverables, under Wine"
+    log="$(mktemp)"
+    if ! WINEDEBUG=-all WINEPREFIX="$PWD/build-windows-x64/wine" \
+        ctest --test-dir build-windows-x64 -L Windows -j "$jobs" --output-on-failure >"$log" 2>&1; then
+        cat "$log"
+        rm -f "$log"
+        exit 1
+    fi
+    grep -E "tests passed|did not run|\(Skipped\)$" "$log"
     rm -f "$log"
-    exit 1
 fi
-grep -E "tests passed|did not run|\(Skipped\)$" "$log"
-rm -f "$log"
 
 rm -rf dist
 mkdir -p dist/linux-x86_64 dist/macos-universal dist/windows-x64 dist/python

@@ -11,7 +11,7 @@
 #   KO_FUZZ_SECONDS=600 sh tools/fuzz.sh
 #
 # Without clang or its fuzzer runtime the step fails and says what is missing:
-# tools/setup.sh installs both on Debian.
+# tools/setup.sh test installs both on Debian.
 set -eu
 cd "$(dirname "$0")/.."
 

@@ -100,9 +100,10 @@ inline void install_companion(const fs::path& home, const char* companion = KO_C
 class HostTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        static TempDir* home = new TempDir;  // lives as long as the process: the companion stays loaded
+        // Removed at exit; the companion loaded from it stays mapped until then.
+        static TempDir home;
         static bool ready = [] {
-            install_companion(home->path());
+            install_companion(home.path());
             Bridge_IF::bridge_init();
             return REAPERAPI_LoadAPI(&sim_get_func) == 0;
         }();
