@@ -14,9 +14,10 @@ sh tools/setup.sh build
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DKO_BUILD_TESTS=OFF -DKO_BUILD_BENCH=OFF -DKO_BUILD_RUNNER=ON -DKO_GOOGLETEST_SOURCE= >/dev/null
 cmake --build build -j "$(nproc 2>/dev/null || echo 2)"
+# The example on a small project its test builds with the test host.
 for generation in 7 6; do
     echo "examples/list_items.lua on the test host with the REAPER $generation deliverable:"
-    out="$(./build/ko_reascript_$generation examples/list_items.lua)"
+    out="$(./build/ko_reascript_$generation tests/examples/list_items.lua examples/list_items.lua)"
     printf '%s\n' "$out" | sed 's/^/  /'
 done
 echo "built: $(cd build/deliverables && ls -1 | tr '\n' ' ')in build/deliverables/"
