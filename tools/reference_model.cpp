@@ -42,6 +42,12 @@ std::string joined(const std::vector<std::string>& parts, const char* separator)
     return out;
 }
 
+const form_info* form_of(const ko_host::catalogue_row& row) {
+    if (row.form == ko_host::addressing_form::none) return nullptr;
+    // forms() lists the five in form order, as the enumeration does
+    return &forms().at(static_cast<std::size_t>(row.form) - 1);
+}
+
 std::string causes_text(const error_doc& e) {
     return e.when;
 }
@@ -131,20 +137,6 @@ const module_text* find_module(const std::string& name) {
     return nullptr;
 }
 
-// The family and form of a name, when it is one of a family's five.
-bool family_of(const std::string& name, const family_decl** family, const form_info** form) {
-    for (const auto& f : families()) {
-        for (const auto& fm : forms()) {
-            if (name == f.verb + fm.infix + f.prop) {
-                *family = &f;
-                *form = &fm;
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 // Adds causes; a code already there gets the new cause after its own.
 void add_causes(std::vector<error_doc>& to, const causes& more) {
     for (const auto& c : more) {
@@ -173,13 +165,12 @@ entry catalogue_entry(const catalogue_row& row, const std::string& group) {
     e.name = "KO_" + row.name;
     e.group = group;
     e.help = d.help;
-    const family_decl* family = nullptr;
-    const form_info* form = nullptr;
+    const form_info* form = form_of(row);
     const op_text* op = nullptr;
     std::size_t leading = 0;
-    if (family_of(row.name, &family, &form)) {
-        op = find_key(family_texts(), family->verb + family->prop);
-        if (op == nullptr) throw std::runtime_error("no text for the family " + family->verb + family->prop);
+    if (form != nullptr) {
+        op = find_key(family_texts(), row.family);
+        if (op == nullptr) throw std::runtime_error("no text for the family " + row.family);
         leading = form->params.size();
         e.summary = std::string(op->summary) + " (" + form->title + " form.)";
         add_causes(e.causes, form->found);

@@ -11,6 +11,10 @@
 
 #include "reference_data.h"
 
+namespace ko_host {
+struct catalogue_row;
+}
+
 namespace ko_doc {
 
 struct value_doc {
@@ -54,6 +58,10 @@ struct model {
 };
 
 model build();
+
+// The addressing form of a family's row, from the row's own; null for an
+// operation of its own.
+const form_info* form_of(const ko_host::catalogue_row& row);
 
 std::string joined(const std::vector<std::string>& parts, const char* separator = ", ");
 // The codes with their meanings, or "none".

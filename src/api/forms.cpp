@@ -56,7 +56,7 @@
         return family_rows<KO_ADAPTER(SHAPE, VERB##MediaItem##PROP), KO_ADAPTER(SHAPE, VERB##Media##PROP),          \
                            KO_ADAPTER(SHAPE, VERB##SelectedMedia##PROP), KO_ADAPTER(SHAPE, VERB##TrackMedia##PROP), \
                            KO_ADAPTER(SHAPE, VERB##SelectedTrackMedia##PROP)>(                                      \
-            varargs, names, KO_CAT(KO_OWN_NAMES_, SHAPE)(N, PARAMS), texts);                                        \
+            #VERB #PROP, varargs, names, KO_CAT(KO_OWN_NAMES_, SHAPE)(N, PARAMS), texts);                           \
     }
 
 KO_ITEM_FAMILIES(KO_DEFINE_FAMILY)

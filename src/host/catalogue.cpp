@@ -15,6 +15,24 @@ api_define make_record(void* func, void* vararg, const char* name, const char* r
         keys[2].c_str(), keys[3].c_str(), keys[4].c_str(), keys[5].c_str());
 }
 
+const char* form_name(addressing_form f) {
+    switch (f) {
+        case addressing_form::item:
+            return "Item";
+        case addressing_form::media:
+            return "Media";
+        case addressing_form::selected_media:
+            return "SelectedMedia";
+        case addressing_form::track_media:
+            return "TrackMedia";
+        case addressing_form::selected_track_media:
+            return "SelectedTrackMedia";
+        case addressing_form::none:
+            break;
+    }
+    return "";
+}
+
 void* refused_call() noexcept {
     Bridge_IF::reset_errorCode();
     Bridge_IF::set_errorCode(1);

@@ -15,11 +15,21 @@
 
 namespace ko_host {
 
+// The addressing forms of a family's operations, in form order; none for an
+// operation of its own.
+enum class addressing_form { none, item, media, selected_media, track_media, selected_track_media };
+
+// A form's name: "Item", "Media", "SelectedMedia", "TrackMedia",
+// "SelectedTrackMedia"; "" for none.
+const char* form_name(addressing_form f);
+
 struct catalogue_row {
     api_define record;
     std::string name;              // API name without KO_
     std::string code_return_type;  // what the code returns, as a definition would say it
     std::string code_param_types;  // what the code takes, as a definition would say it
+    std::string family = {};       // the family's verb and property ("GetVolume"); empty for a row of its own
+    addressing_form form = addressing_form::none;  // its form within the family
 };
 
 api_define make_record(void* func, void* vararg, const char* name, const char* return_type, const char* param_types,
@@ -47,11 +57,15 @@ struct family_texts {
     const char* names[5] = {};
 };
 
-// The five rows of a family from its forms' adapters (Adapters, in form
-// order), their names and the family's own parameter names.
+// The five rows of the family (its verb and property) from its forms'
+// adapters (Adapters, in form order), their names and the family's own
+// parameter names. Each row knows its family and its form.
 template <class... Adapters>
-std::vector<catalogue_row> family_rows(void* const (&varargs)[5], const char* const (&names)[5], const char* own_names,
-                                       const family_texts& texts) {
+std::vector<catalogue_row> family_rows(const char* family, void* const (&varargs)[5], const char* const (&names)[5],
+                                       const char* own_names, const family_texts& texts) {
+    static const addressing_form order[5] = {addressing_form::item, addressing_form::media,
+                                             addressing_form::selected_media, addressing_form::track_media,
+                                             addressing_form::selected_track_media};
     static const char* const addressing[5] = {"item", "projID,itemID", "projID,selectItemID",
                                               "projID,trackID,trackItemID", "projID,selectTrackID,trackItemID"};
     std::vector<catalogue_row> out;
@@ -62,6 +76,8 @@ std::vector<catalogue_row> family_rows(void* const (&varargs)[5], const char* co
         if (*own_names != '\0') param_names += std::string(",") + own_names;
         if (texts.names[form] != nullptr) param_names = texts.names[form];
         out.push_back(row<Adapter>(varargs[form], names[form], param_names, texts.help[form]));
+        out.back().family = family;
+        out.back().form = order[form];
         ++form;
     };
     (one(Adapters{}), ...);

@@ -1,7 +1,8 @@
--- Every addressing form of every family, found from the registered
--- definitions: an index that names nothing reports its code, changes
--- nothing, and the next good call clears the code.
+-- Every addressing form of every family, as the catalogue lists them
+-- (catalogue_rows.lua, generated from it): an index that names nothing
+-- reports its code, changes nothing, and the next good call clears the code.
 local t = require "testlib"
+local rows = require "catalogue_rows"
 
 local function split(s)
   local out = {}
@@ -9,52 +10,40 @@ local function split(s)
   return out
 end
 
--- Functions with their own shapes, tested in their own scripts.
-local own_shape = {
-  KO_SetMediaSelected = true, KO_SetTrackMediaSelected = true, KO_SetAllMediaSelected = true,
+-- The forms that find the item by an index, by their names in the rows: how
+-- many addressing parameters lead, and the name the definitions give the
+-- item's index where every family names it alike.
+local kinds = {
+  Media = { kind = "media", fixed = 2, index = "itemID" },
+  SelectedMedia = { kind = "selected", fixed = 2 },
+  TrackMedia = { kind = "track", fixed = 3, index = "trackItemID" },
+  SelectedTrackMedia = { kind = "selected_track", fixed = 3, index = "trackItemID" },
 }
 
 local forms = { media = {}, selected = {}, track = {}, selected_track = {} }
-local names = {}
-for name in pairs(reaper) do
-  if name:sub(1, 3) == "KO_" then names[#names + 1] = name end
-end
-table.sort(names)
-for _, name in ipairs(names) do
-  local ret, types, params = sim.definition(name)
-  local p = split(params)
-  local ty = split(types)
-  local kind
-  if own_shape[name] or name:find("TypeCount") or name:find("Insert") or name:find("List") or name:find("DeleteAll")
-      or name:find("ItemSelect$") then
-    kind = nil
-  elseif name:find("SelectedTrackMedia") and p[3] == "trackItemID" then
-    kind = "selected_track"
-  elseif name:find("TrackMedia") and p[3] == "trackItemID" then
-    kind = "track"
-  elseif name:find("SelectedMedia") and ty[1] == "ReaProject*" then
-    kind = "selected"
-  elseif name:find("^KO_%u%l+Media%u") and ty[1] == "ReaProject*" and (p[2] == "itemID") then
-    kind = "media"
-  elseif name:find("^KO_DeleteMedia$") then
-    kind = "media"
-  end
-  if kind then
-    local fixed = (kind == "track" or kind == "selected_track") and 3 or 2
-    forms[kind][#forms[kind] + 1] = { name = name, ret = ret, types = ty, params = p, fixed = fixed }
+local families = {}
+for _, row in ipairs(rows) do
+  local form = kinds[row.form]
+  if form then
+    local kind = form.kind
+    t.truthy(reaper[row.name], row.name .. " is registered")
+    local ret, types, params = sim.definition(row.name)
+    local p, ty = split(params), split(types)
+    t.eq(ty[1], "ReaProject*", row.name .. " takes the project first")
+    if form.index then t.eq(p[form.fixed], form.index, row.name .. " index") end
+    forms[kind][#forms[kind] + 1] =
+      { name = row.name, family = row.family, ret = ret, types = ty, params = p, fixed = form.fixed }
+    families[row.family] = families[row.family] or {}
+    families[row.family][kind] = row.name
   end
 end
--- Every family found in the item-index form has the other three, named alike.
+-- Every family with the item-index form has the other three, named alike.
 t.truthy(#forms.media > 0, "media forms")
-local kind_of = {}
-for kind, list in pairs(forms) do
-  for _, f in ipairs(list) do kind_of[f.name] = kind end
-end
 local infixes = { selected = "SelectedMedia", track = "TrackMedia", selected_track = "SelectedTrackMedia" }
 for _, f in ipairs(forms.media) do
   for kind, infix in pairs(infixes) do
     local name = f.name:gsub("Media", infix, 1)
-    t.eq(kind_of[name], kind, name)
+    t.eq(families[f.family][kind], name, name)
   end
 end
 for kind, list in pairs(forms) do t.eq(#list, #forms.media, kind .. " forms") end
