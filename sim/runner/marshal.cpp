@@ -164,8 +164,9 @@ bool is_reaper_function(const std::string& name) {
 
 // What the extension's Lua module puts in `reaper` once a script requires it.
 constexpr const char* k_module_functions[] = {
-    "KO_GetMediaItemList",         "KO_GetSelectedMediaItemList", "KO_GetTrackMediaItemList",
-    "KO_GetSelectedTrackMediaItemList", "KO_SelectMediaItems",   "KO_InsertMediaItems",
+    "KO_GetMediaItemList",      "KO_GetSelectedMediaItemList",
+    "KO_GetTrackMediaItemList", "KO_GetSelectedTrackMediaItemList",
+    "KO_SelectMediaItems",      "KO_InsertMediaItems",
     "KO_GetMediaItemPeakList",
 };
 constexpr const char* k_module_name = "reaper_KORVANE_ORCHID";
