@@ -8,37 +8,11 @@
 #include <utility>
 
 #include "api/error.h"
+#include "base/result.h"
 #include "host/reaper_api.h"
 #include "support/bridge.h"
 
 namespace ko_error {
-
-// The code of a failed check, carried back to the operation's handler as a
-// value: failing is as cheap as succeeding. A code of 0 is no failure.
-struct failure {
-    ko_errorCode code;
-};
-constexpr failure failed(ko_errorCode code) noexcept {
-    return {code};
-}
-constexpr failure no_failure{};
-
-// What the work of an operation hands back: its result, or the failure that
-// ended it.
-template <class R>
-class result {
-public:
-    result(R value) noexcept : value_(value) {}              // NOLINT: a result is its value
-    result(failure f) noexcept : value_{}, code_(f.code) {}  // NOLINT: or its failure
-    bool ok() const noexcept { return code_ == 0; }
-    R value() const noexcept { return value_; }
-    int code() const noexcept { return static_cast<int>(code_); }
-    failure error() const noexcept { return {code_}; }
-
-private:
-    R value_;
-    ko_errorCode code_{};
-};
 
 // The guarded block and its handlers, without clearing first: a failure
 // stores its code and gives the neutral value; an exception (which only
@@ -65,19 +39,6 @@ R guarded(R neutral, Work&& work) noexcept {
 }
 
 }  // namespace ko_error
-
-// Inside an operation's work: ends it with CODE when COND does not hold.
-#define KO_REQUIRE(COND, CODE)                                    \
-    do {                                                          \
-        if (!(COND)) return ::ko_error::failed(::ko_error::CODE); \
-    } while (false)
-
-// Inside an operation's work: ends it with the failure a step reports.
-#define KO_CHECK(STEP)                               \
-    do {                                             \
-        const ::ko_error::failure ko_step_ = (STEP); \
-        if (ko_step_.code != 0) return ko_step_;     \
-    } while (false)
 
 namespace ko_api {
 

@@ -1,31 +1,14 @@
-// Error codes and the exception that carries one from a failed check to the
-// single handler of an operation. The numeric values are what scripts read
-// back from the companion extension.
+// The exception type published with the error codes. Nothing throws it: a
+// failed check is a value (base/result.h); an operation's handler still
+// takes it as it takes any other exception.
 #pragma once
 
 #include <exception>
 
-#include "support/export.h"
+#include "base/error_codes.h"
+#include "base/export.h"
 
 namespace ko_error {
-
-enum ko_errorCode : int {
-    UNEXPECTED_ERROR = 1,
-    TRACK_NOT_FOUND = 10,
-    ITEM_NOT_FOUND = 11,
-    TAKE_NOT_FOUND = 12,
-    SOURCE_NOT_FOUND = 13,
-    SET_VALUE_FAILED = 14,
-    NEGATIVE_POSITION = 15,
-    DELETE_ITEM_FAILED = 16,
-    MOVE_ITEM_FAILED = 17,
-    PEAKS_NOT_AVAILABLE = 18,
-    INVALID_SELECTOR = 19,
-    PROJECT_NOT_FOUND = 20,
-    INVALID_LIST = 21,
-    PEAK_LIST_TOO_LONG = 22,
-    FILE_SKIPPED = 42,
-};
 
 // The class name is spelt as published: it is part of the exported interface.
 class KO_EXPORT CommonExeption : public std::exception {

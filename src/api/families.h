@@ -20,7 +20,7 @@
 #include "api/discipline.h"
 #include "host/catalogue.h"
 #include "host/reaper_types.h"
-#include "support/export.h"
+#include "base/export.h"
 
 #define KO_ITEM_FAMILIES(X)                                                                                  \
     X(bool, Get, BitRate, value, 1, (int*, out))                                                             \

@@ -10,7 +10,7 @@
 #include "api/addressing.h"
 #include "api/families.h"
 #include "host/reaper_types.h"
-#include "support/export.h"
+#include "base/export.h"
 
 namespace ko_api::mediaItem {
 

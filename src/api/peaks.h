@@ -8,7 +8,7 @@
 
 #include "host/reaper_types.h"
 #include "object/ko_Peak.h"
-#include "support/export.h"
+#include "base/export.h"
 
 namespace ko_api::mediaItem {
 

@@ -11,7 +11,7 @@
 
 #include "host/api_define.h"
 #include "host/vararg.h"
-#include "support/export.h"
+#include "base/export.h"
 
 namespace ko_host {
 

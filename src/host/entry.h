@@ -3,7 +3,7 @@
 #pragma once
 
 #include "host/reaper_types.h"
-#include "support/export.h"
+#include "base/export.h"
 
 extern "C" {
 KO_EXPORT int ReaperPluginEntry(void* hInstance, reaper_plugin_info_t* rec) noexcept;

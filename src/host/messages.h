@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "support/export.h"
+#include "base/export.h"
 
 namespace ko_app {
 

@@ -21,7 +21,7 @@
 #include "host/messages.h"
 #include "lua/lua_utility.h"
 #include "support/bridge.h"
-#include "support/export.h"
+#include "base/export.h"
 
 namespace KO_ORCHID {
 

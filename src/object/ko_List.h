@@ -13,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-#include "support/export.h"
+#include "base/export.h"
 
 struct lua_State;
 

@@ -17,7 +17,7 @@
 #include <cstdint>
 
 #include "host/reaper_types.h"
-#include "support/export.h"
+#include "base/export.h"
 
 namespace python_api {
 

@@ -6,13 +6,8 @@
 #include <cstddef>
 #include <string>
 
-#include "support/export.h"
-
-// The error codes' type, declared here without its values: the codes belong
-// to the operations.
-namespace ko_error {
-enum ko_errorCode : int;
-}
+#include "base/error_codes.h"
+#include "base/export.h"
 
 namespace Bridge_IF {
 

@@ -2,7 +2,7 @@
 // opening a web page in the user's browser.
 #pragma once
 
-#include "support/export.h"
+#include "base/export.h"
 
 namespace dependency_manager {
 

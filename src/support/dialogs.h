@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "support/export.h"
+#include "base/export.h"
 
 namespace ko_utility {
 

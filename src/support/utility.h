@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/export.h"
+#include "base/export.h"
 
 namespace ko_utility {
 
