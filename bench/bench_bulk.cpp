@@ -13,7 +13,7 @@
 
 #include "api/media_item.h"
 #include "bench/harness.h"
-#include "host/reaper_api.h"
+#include "reaper/reaper_api.h"
 #include "sim/reaper_sim.h"
 
 extern "C" void* __vararg_DeleteAllMedia(void** arglist, int numparms) noexcept;

@@ -10,7 +10,7 @@
 
 #include "api/families.h"
 #include "bench/harness.h"
-#include "host/reaper_api.h"
+#include "reaper/reaper_api.h"
 
 #define KO_DECLARE_ADAPTERS(R, VERB, PROP, SHAPE, N, PARAMS)                                  \
     extern "C" void* __vararg_##VERB##MediaItem##PROP(void** arglist, int numparms) noexcept; \

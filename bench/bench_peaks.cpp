@@ -21,7 +21,7 @@
 
 #include "api/peaks.h"
 #include "bench/harness.h"
-#include "host/reaper_api.h"
+#include "reaper/reaper_api.h"
 #include "sim/reaper_sim.h"
 #include "sim/reaper_sim_helpers.h"
 

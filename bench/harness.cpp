@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "host/entry.h"
-#include "host/reaper_api.h"
+#include "reaper/binding.h"
+#include "reaper/reaper_api.h"
 #include "sim/reaper_sim.h"
 #include "sim/reaper_sim_helpers.h"
 

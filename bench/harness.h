@@ -16,7 +16,7 @@
 #include <functional>
 #include <string>
 
-#include "host/reaper_types.h"
+#include "reaper/reaper_types.h"
 
 namespace ko_bench {
 

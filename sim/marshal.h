@@ -15,7 +15,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "host/reaper_types.h"
+#include "reaper/reaper_types.h"
 
 namespace ko_sim::marshal {
 

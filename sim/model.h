@@ -22,7 +22,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "host/reaper_types.h"
+#include "reaper/reaper_types.h"
 #include "sim/audio.h"
 #include "sim/params.h"
 #include "sim/pool.h"

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "host/reaper_types.h"
+#include "reaper/reaper_types.h"
 #include "sim/model.h"
 
 namespace ko_sim {

@@ -9,7 +9,7 @@
 #ifndef KO_REAPER_SIM_H
 #define KO_REAPER_SIM_H
 
-#include "host/reaper_types.h"
+#include "reaper/reaper_types.h"
 
 #ifdef __cplusplus
 extern "C" {

@@ -28,25 +28,16 @@ LAYERS = [
 ]
 
 MOVING = {
-    "host/": "registry",
-    "host/reaper_types.h": "reaper",
-    "host/reaper_api.h": "reaper",
-    "host/entry.": "plugin",
-    "host/messages.": "published",
     "object/": "published",
     "object/retired.": "support",
     "python/version.h": "support",
 }
 
 ALLOWED = {
-    "api/insertion.cpp -> host/entry.h",         # provides(): the REAPER binding
     "api/insertion.cpp -> object/ko_Path.h",     # path parts: support
     "api/peaks.h -> object/ko_Peak.h",           # plain points
-    "lua/module.cpp -> host/entry.h",            # app version: the REAPER binding
-    "lua/module.cpp -> host/messages.h",         # unused
     "python/python_utility.h -> object/ko_List.h",
     "python/python_utility.h -> object/ko_Peak.h",
-    "support/dependency.cpp -> host/messages.h",  # message texts: support
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')

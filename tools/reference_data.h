@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host/catalogue.h"
+#include "api/catalogue.h"
 
 namespace ko_doc {
 
@@ -105,7 +105,7 @@ struct group_info {
     const char* id;
     const char* title;
     const char* intro;
-    std::vector<std::vector<ko_host::catalogue_row> (*)()> parts;
+    std::vector<std::vector<ko_registry::catalogue_row> (*)()> parts;
 };
 
 const std::vector<group_info>& groups();

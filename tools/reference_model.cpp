@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "host/catalogue.h"
+#include "api/catalogue.h"
 #include "reference_model.h"
 
 extern "C" int luaopen_reaper_KORVANE_ORCHID(lua_State* L);
@@ -42,8 +42,8 @@ std::string joined(const std::vector<std::string>& parts, const char* separator)
     return out;
 }
 
-const form_info* form_of(const ko_host::catalogue_row& row) {
-    if (row.form == ko_host::addressing_form::none) return nullptr;
+const form_info* form_of(const ko_registry::catalogue_row& row) {
+    if (row.form == ko_registry::addressing_form::none) return nullptr;
     // forms() lists the five in form order, as the enumeration does
     return &forms().at(static_cast<std::size_t>(row.form) - 1);
 }
@@ -67,7 +67,7 @@ std::string counts_text(const model& m) {
 
 namespace {
 
-using ko_host::catalogue_row;
+using ko_registry::catalogue_row;
 
 struct definition {
     std::string return_type;
@@ -316,7 +316,7 @@ model build() {
         }
         m.groups.push_back(ge);
     }
-    for (const auto& row : ko_host::catalogue()) {
+    for (const auto& row : ko_api::catalogue()) {
         if (seen.count(row.name) == 0) throw std::runtime_error("KO_" + row.name + " is in no group");
     }
     for (const auto& f : family_texts()) {
@@ -327,7 +327,7 @@ model build() {
     for (const auto& o : operation_texts()) {
         if (seen.count(o.key) == 0) throw std::runtime_error(std::string("text for no function: KO_") + o.key);
     }
-    m.api_functions = ko_host::catalogue().size();
+    m.api_functions = ko_api::catalogue().size();
     // The module's functions REAPER lists are documented under their group,
     // those with arrays from the module's own texts; the others under the
     // module.

@@ -11,7 +11,7 @@
 
 #include "reference_data.h"
 
-namespace ko_host {
+namespace ko_registry {
 struct catalogue_row;
 }
 
@@ -61,7 +61,7 @@ model build();
 
 // The addressing form of a family's row, from the row's own; null for an
 // operation of its own.
-const form_info* form_of(const ko_host::catalogue_row& row);
+const form_info* form_of(const ko_registry::catalogue_row& row);
 
 std::string joined(const std::vector<std::string>& parts, const char* separator = ", ");
 // The codes with their meanings, or "none".

@@ -2,8 +2,8 @@
 // stands) and place the edit cursor from the project start or end.
 #include <cmath>
 
+#include "api/catalogue.h"
 #include "api/media_item.h"
-#include "host/catalogue.h"
 
 namespace ko_api {
 
@@ -104,7 +104,7 @@ KO_VARARG(cursol, SetPlayCursorPosition)
 KO_VARARG(cursol, SetPlayCursorPositionFrame)
 
 // Help texts and the parameter names given whole are published as they stand.
-std::vector<ko_host::catalogue_row> ko_host::rows::cursor() {
+std::vector<ko_registry::catalogue_row> ko_api::rows::cursor() {
     return {
         KO_ROW(cursol, GetPlayCursorPosition, "projID,posOut", "Get playcursol position"),
         KO_ROW(cursol, SetPlayCursorPosition, "projID,startEndType,setPos,posOut",

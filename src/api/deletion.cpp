@@ -1,8 +1,8 @@
 // Deleting one item, or every item of a scope.
 #include <vector>
 
+#include "api/catalogue.h"
 #include "api/media_item.h"
-#include "host/catalogue.h"
 
 namespace ko_api::mediaItem {
 
@@ -88,8 +88,8 @@ KO_VARARG(mediaItem, DeleteAllTrackMedia)
 KO_VARARG(mediaItem, DeleteAllSelectedTrackMedia)
 
 // Help texts and the parameter names given whole are published as they stand.
-std::vector<ko_host::catalogue_row> ko_host::rows::deletion() {
-    return ko_host::join({
+std::vector<ko_registry::catalogue_row> ko_api::rows::deletion() {
+    return ko_registry::join({
         KO_FAMILY_ROWS(Delete, ,
                        {"Delete Media ", "Delete Media ", "Delete Select Media ", "Delete Track Media ",
                         "Delete Select Track Media "}),

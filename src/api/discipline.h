@@ -9,7 +9,7 @@
 
 #include "api/error.h"
 #include "base/result.h"
-#include "host/reaper_api.h"
+#include "reaper/reaper_api.h"
 #include "support/bridge.h"
 
 namespace ko_error {

@@ -1,6 +1,6 @@
 #include "api/error.h"
 
-#include "host/catalogue.h"
+#include "api/catalogue.h"
 #include "support/bridge.h"
 
 namespace ko_error {
@@ -22,7 +22,7 @@ int GetErrorCode() noexcept {
 
 KO_VARARG(errors, GetErrorCode)
 
-std::vector<ko_host::catalogue_row> ko_host::rows::errors() {
+std::vector<ko_registry::catalogue_row> ko_api::rows::errors() {
     return {
         KO_ROW(errors, GetErrorCode, "",
                "Get the error code the last KO_ call left: 0 when it succeeded. Reading it does not clear it."),

@@ -1,6 +1,6 @@
 // Fade-in and fade-out of an item: shapes and lengths.
+#include "api/catalogue.h"
 #include "api/media_item.h"
-#include "host/catalogue.h"
 #include "support/utility.h"
 
 namespace ko_api::mediaItem {
@@ -34,8 +34,8 @@ result<bool> work::SetFade(MediaItem* item, int inType, double inLen, int outTyp
 }  // namespace ko_api::mediaItem
 
 // Help texts and the parameter names given whole are published as they stand.
-std::vector<ko_host::catalogue_row> ko_host::rows::fades() {
-    return ko_host::join({
+std::vector<ko_registry::catalogue_row> ko_api::rows::fades() {
+    return ko_registry::join({
         KO_FAMILY_ROWS(Get, Fade,
                        {"Get Media Item Fade", "Get Media Fade", "Get Select Media Fade", "Get Track Media Fade",
                         "Get Select Track Media Fade"}),

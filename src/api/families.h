@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "api/discipline.h"
-#include "host/catalogue.h"
-#include "host/reaper_types.h"
 #include "base/export.h"
+#include "reaper/reaper_types.h"
+#include "registry/rows.h"
 
 #define KO_ITEM_FAMILIES(X)                                                                                  \
     X(bool, Get, BitRate, value, 1, (int*, out))                                                             \
@@ -98,9 +98,9 @@
     result<R> VERB##PROP(MediaItem* item KO_PARAMS(N, PARAMS));                                                \
     }                                                                                                          \
     }                                                                                                          \
-    namespace ko_host::family {                                                                                \
+    namespace ko_api::family {                                                                                 \
     /* The family's five catalogue rows, in form order, with its texts. */                                     \
-    std::vector<catalogue_row> VERB##PROP(const family_texts& texts);                                          \
+    std::vector<ko_registry::catalogue_row> VERB##PROP(const ko_registry::family_texts& texts);                \
     }
 KO_ITEM_FAMILIES(KO_DECLARE_FAMILY)
 
@@ -108,4 +108,4 @@ KO_ITEM_FAMILIES(KO_DECLARE_FAMILY)
 // order: Item, Media, Selected Media, Track Media, Selected Track Media.
 // A form whose parameter names the catalogue publishes otherwise gives them
 // whole in the second list (null: the names are derived).
-#define KO_FAMILY_ROWS(VERB, PROP, ...) ko_host::family::VERB##PROP(ko_host::family_texts{__VA_ARGS__})
+#define KO_FAMILY_ROWS(VERB, PROP, ...) ko_api::family::VERB##PROP(ko_registry::family_texts{__VA_ARGS__})

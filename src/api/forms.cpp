@@ -2,11 +2,11 @@
 // five forms that find the item and hand it to the work, the five script
 // adapters and the family's rows.
 #include "api/media_item.h"
-#include "host/catalogue.h"
+#include "registry/rows.h"
 
 #define KO_ADAPTER_plain plain_adapter
 #define KO_ADAPTER_value value_adapter
-#define KO_ADAPTER(SHAPE, NAME) ko_host::KO_CAT(KO_ADAPTER_, SHAPE)<&ko_api::mediaItem::NAME>
+#define KO_ADAPTER(SHAPE, NAME) ko_registry::KO_CAT(KO_ADAPTER_, SHAPE)<&ko_api::mediaItem::NAME>
 
 #define KO_WORK(VERB, PROP, N, PARAMS) [&](MediaItem* found) { return work::VERB##PROP(found KO_ARGS(N, PARAMS)); }
 
@@ -31,32 +31,34 @@
     }                                                                                                               \
     }                                                                                                               \
     extern "C" KO_EXPORT void* __vararg_##VERB##MediaItem##PROP(void** arglist, int numparms) noexcept {            \
-        return ko_host::adapt<KO_ADAPTER(SHAPE, VERB##MediaItem##PROP)>(arglist, numparms);                         \
+        return ko_registry::adapt<KO_ADAPTER(SHAPE, VERB##MediaItem##PROP)>(arglist, numparms);                     \
     }                                                                                                               \
     extern "C" KO_EXPORT void* __vararg_##VERB##Media##PROP(void** arglist, int numparms) noexcept {                \
-        return ko_host::adapt<KO_ADAPTER(SHAPE, VERB##Media##PROP)>(arglist, numparms);                             \
+        return ko_registry::adapt<KO_ADAPTER(SHAPE, VERB##Media##PROP)>(arglist, numparms);                         \
     }                                                                                                               \
     extern "C" KO_EXPORT void* __vararg_##VERB##SelectedMedia##PROP(void** arglist, int numparms) noexcept {        \
-        return ko_host::adapt<KO_ADAPTER(SHAPE, VERB##SelectedMedia##PROP)>(arglist, numparms);                     \
+        return ko_registry::adapt<KO_ADAPTER(SHAPE, VERB##SelectedMedia##PROP)>(arglist, numparms);                 \
     }                                                                                                               \
     extern "C" KO_EXPORT void* __vararg_##VERB##TrackMedia##PROP(void** arglist, int numparms) noexcept {           \
-        return ko_host::adapt<KO_ADAPTER(SHAPE, VERB##TrackMedia##PROP)>(arglist, numparms);                        \
+        return ko_registry::adapt<KO_ADAPTER(SHAPE, VERB##TrackMedia##PROP)>(arglist, numparms);                    \
     }                                                                                                               \
     extern "C" KO_EXPORT void* __vararg_##VERB##SelectedTrackMedia##PROP(void** arglist, int numparms) noexcept {   \
-        return ko_host::adapt<KO_ADAPTER(SHAPE, VERB##SelectedTrackMedia##PROP)>(arglist, numparms);                \
+        return ko_registry::adapt<KO_ADAPTER(SHAPE, VERB##SelectedTrackMedia##PROP)>(arglist, numparms);            \
     }                                                                                                               \
-    std::vector<ko_host::catalogue_row> ko_host::family::VERB##PROP(const family_texts& texts) {                    \
-        static void* const varargs[5] = {                                                                           \
-            untyped(&__vararg_##VERB##MediaItem##PROP), untyped(&__vararg_##VERB##Media##PROP),                     \
-            untyped(&__vararg_##VERB##SelectedMedia##PROP), untyped(&__vararg_##VERB##TrackMedia##PROP),            \
-            untyped(&__vararg_##VERB##SelectedTrackMedia##PROP)};                                                   \
+    std::vector<ko_registry::catalogue_row> ko_api::family::VERB##PROP(const ko_registry::family_texts& texts) {    \
+        static void* const varargs[5] = {ko_registry::untyped(&__vararg_##VERB##MediaItem##PROP),                   \
+                                         ko_registry::untyped(&__vararg_##VERB##Media##PROP),                       \
+                                         ko_registry::untyped(&__vararg_##VERB##SelectedMedia##PROP),               \
+                                         ko_registry::untyped(&__vararg_##VERB##TrackMedia##PROP),                  \
+                                         ko_registry::untyped(&__vararg_##VERB##SelectedTrackMedia##PROP)};         \
         static const char* const names[5] = {#VERB "MediaItem" #PROP, #VERB "Media" #PROP,                          \
                                              #VERB "SelectedMedia" #PROP, #VERB "TrackMedia" #PROP,                 \
                                              #VERB "SelectedTrackMedia" #PROP};                                     \
-        return family_rows<KO_ADAPTER(SHAPE, VERB##MediaItem##PROP), KO_ADAPTER(SHAPE, VERB##Media##PROP),          \
-                           KO_ADAPTER(SHAPE, VERB##SelectedMedia##PROP), KO_ADAPTER(SHAPE, VERB##TrackMedia##PROP), \
-                           KO_ADAPTER(SHAPE, VERB##SelectedTrackMedia##PROP)>(                                      \
-            #VERB #PROP, varargs, names, KO_CAT(KO_OWN_NAMES_, SHAPE)(N, PARAMS), texts);                           \
+        return ko_registry::family_rows<                                                                            \
+            KO_ADAPTER(SHAPE, VERB##MediaItem##PROP), KO_ADAPTER(SHAPE, VERB##Media##PROP),                         \
+            KO_ADAPTER(SHAPE, VERB##SelectedMedia##PROP), KO_ADAPTER(SHAPE, VERB##TrackMedia##PROP),                \
+            KO_ADAPTER(SHAPE, VERB##SelectedTrackMedia##PROP)>(#VERB #PROP, varargs, names,                         \
+                                                               KO_CAT(KO_OWN_NAMES_, SHAPE)(N, PARAMS), texts);     \
     }
 
 KO_ITEM_FAMILIES(KO_DEFINE_FAMILY)

@@ -13,10 +13,10 @@
 #include <system_error>
 #include <vector>
 
+#include "api/catalogue.h"
 #include "api/media_item.h"
-#include "host/catalogue.h"
-#include "host/entry.h"
 #include "object/ko_Path.h"
+#include "reaper/binding.h"
 #include "support/platform.h"
 #include "support/utility.h"
 
@@ -50,9 +50,9 @@ MediaItem* insert_keeping_selection(ReaProject* project, const char* path) {
 // Whether the host provides what an insertion needs to do its work and to
 // take it back; without one of them nothing is tried.
 bool insertion_possible() {
-    return ko_host::provides(InsertMedia, GetSelectedMediaItem, CountSelectedMediaItems, SetMediaItemSelected,
-                             GetActiveTake, GetSetMediaItemTakeInfo_String, GetMediaItem_Track, DeleteTrackMediaItem,
-                             GetCursorPositionEx, SetEditCurPos2, EnumProjects);
+    return ko_reaper::provides(InsertMedia, GetSelectedMediaItem, CountSelectedMediaItems, SetMediaItemSelected,
+                               GetActiveTake, GetSetMediaItemTakeInfo_String, GetMediaItem_Track, DeleteTrackMediaItem,
+                               GetCursorPositionEx, SetEditCurPos2, EnumProjects);
 }
 
 // Names the new item after its file: the failure that stops it, if any.
@@ -258,7 +258,7 @@ KO_VARARG(mediaItem, InsertMediaTrackIdFrame)
 KO_VARARG(mediaItem, InsertMediaSelectedTrackIdFrame)
 
 // Help texts and the parameter names given whole are published as they stand.
-std::vector<ko_host::catalogue_row> ko_host::rows::insertion() {
+std::vector<ko_registry::catalogue_row> ko_api::rows::insertion() {
     return {
         KO_ROW(mediaItem, InsertMediaOutItem, "projID,filePath", "Insert Media Out Item "),
         KO_ROW(mediaItem, InsertMediaTrackItemSecond, "track,filePath,startEndType,setSecond",

@@ -4,8 +4,8 @@
 // Lua module and the Python functions.
 #include <cmath>
 
+#include "api/catalogue.h"
 #include "api/media_item.h"
-#include "host/catalogue.h"
 
 namespace ko_api::mediaItem {
 
@@ -141,7 +141,7 @@ std::vector<MediaItem*> InsertMediaItems(MediaTrack* track, std::vector<std::str
 
 }  // namespace ko_api::mediaItem
 
-std::vector<ko_host::catalogue_row> ko_host::rows::lists() {
+std::vector<ko_registry::catalogue_row> ko_api::rows::lists() {
     return {
         KO_ARRAY_ROW(mediaItem, GetMediaItemList, "void", "ReaProject*,MediaItemArray*", "projID,itemListOut",
                      "Get list of mediaitems"),

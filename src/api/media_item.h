@@ -9,8 +9,8 @@
 
 #include "api/addressing.h"
 #include "api/families.h"
-#include "host/reaper_types.h"
 #include "base/export.h"
+#include "reaper/reaper_types.h"
 
 namespace ko_api::mediaItem {
 

@@ -1,7 +1,7 @@
 // Moving an item to another track, and copying an item's active take onto a
 // new item.
+#include "api/catalogue.h"
 #include "api/media_item.h"
-#include "host/catalogue.h"
 
 namespace ko_api::mediaItem {
 
@@ -110,8 +110,8 @@ result<bool> work::SetActiveTakeCopy(MediaItem* item, int setTrackID, double set
 }  // namespace ko_api::mediaItem
 
 // Help texts and the parameter names given whole are published as they stand.
-std::vector<ko_host::catalogue_row> ko_host::rows::move_copy() {
-    return ko_host::join({
+std::vector<ko_registry::catalogue_row> ko_api::rows::move_copy() {
+    return ko_registry::join({
         KO_FAMILY_ROWS(Set, MoveToTrack,
                        {"Set Media Move Track", "Set Media Move Track", "Set Select Media Move Track",
                         "Set Track Media Move Track", "Set Track Media Move Track"}),

@@ -2,8 +2,8 @@
 // its mute state.
 #include <string_view>
 
+#include "api/catalogue.h"
 #include "api/media_item.h"
-#include "host/catalogue.h"
 #include "support/utility.h"
 
 namespace ko_api::mediaItem {
@@ -80,8 +80,8 @@ result<bool> work::SetMute(MediaItem* item, bool setType) {
 }  // namespace ko_api::mediaItem
 
 // Help texts and the parameter names given whole are published as they stand.
-std::vector<ko_host::catalogue_row> ko_host::rows::name_mute() {
-    return ko_host::join({
+std::vector<ko_registry::catalogue_row> ko_api::rows::name_mute() {
+    return ko_registry::join({
         KO_FAMILY_ROWS(Get, Name,
                        {"Get media item name", "Get media name", "Get select media name", "Get track media name",
                         "Get select track media name"},

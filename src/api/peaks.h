@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "host/reaper_types.h"
-#include "object/ko_Peak.h"
 #include "base/export.h"
+#include "object/ko_Peak.h"
+#include "reaper/reaper_types.h"
 
 namespace ko_api::mediaItem {
 

@@ -1,8 +1,8 @@
 // Pitch and playback rate of an item's active take.
 #include <cmath>
 
+#include "api/catalogue.h"
 #include "api/media_item.h"
-#include "host/catalogue.h"
 
 namespace ko_api::mediaItem {
 
@@ -75,8 +75,8 @@ result<bool> work::SetRate(MediaItem* item, double setRate) {
 }  // namespace ko_api::mediaItem
 
 // Help texts and the parameter names given whole are published as they stand.
-std::vector<ko_host::catalogue_row> ko_host::rows::pitch_rate() {
-    return ko_host::join({
+std::vector<ko_registry::catalogue_row> ko_api::rows::pitch_rate() {
+    return ko_registry::join({
         KO_FAMILY_ROWS(Get, Pitch,
                        {"Get Media Item Pitch", "Get Media Pitch", "Get Select Media Pitch", "Get Track Media Pitch",
                         "Get Track Media Pitch"}),

@@ -2,8 +2,8 @@
 // an item by its start.
 #include <cmath>
 
+#include "api/catalogue.h"
 #include "api/media_item.h"
-#include "host/catalogue.h"
 
 namespace ko_api {
 
@@ -73,8 +73,8 @@ result<int> work::GetEndTimeFrame(MediaItem* item) {
 }  // namespace ko_api::mediaItem
 
 // Help texts and the parameter names given whole are published as they stand.
-std::vector<ko_host::catalogue_row> ko_host::rows::position() {
-    return ko_host::join({
+std::vector<ko_registry::catalogue_row> ko_api::rows::position() {
+    return ko_registry::join({
         KO_FAMILY_ROWS(Get, StartTimeSeconds,
                        {"Get Media Item StartTime", "Get Media StartTime", "Get select Media StartTime",
                         "Get track Media StartTime", "Get select track Media StartTime"}),

@@ -1,6 +1,6 @@
 // Selecting and unselecting items.
+#include "api/catalogue.h"
 #include "api/media_item.h"
-#include "host/catalogue.h"
 
 namespace ko_api::mediaItem {
 
@@ -58,7 +58,7 @@ KO_VARARG(mediaItem, SetTrackMediaSelected)
 KO_VARARG(mediaItem, SetAllMediaSelected)
 
 // Help texts and the parameter names given whole are published as they stand.
-std::vector<ko_host::catalogue_row> ko_host::rows::selection() {
+std::vector<ko_registry::catalogue_row> ko_api::rows::selection() {
     return {
         KO_ROW(mediaItem, SetMediaSelected, "projID,itemID,selectType", "Set Media Selected"),
         KO_ROW(mediaItem, SetTrackMediaSelected, "projID,trackID,trackItemID,selectType", "Set Track Media Selected"),

@@ -1,7 +1,7 @@
 // The selectors: hand a script an item found by index among all or among the
 // selected items of a project or of a track.
+#include "api/catalogue.h"
 #include "api/media_item.h"
-#include "host/catalogue.h"
 
 namespace ko_api::mediaItem {
 
@@ -44,7 +44,7 @@ KO_VARARG(mediaItem, GetMediaItemSelect)
 KO_VARARG(mediaItem, GetMediaTrackItemSelect)
 
 // Help texts and the parameter names given whole are published as they stand.
-std::vector<ko_host::catalogue_row> ko_host::rows::selectors() {
+std::vector<ko_registry::catalogue_row> ko_api::rows::selectors() {
     return {
         KO_ROW(mediaItem, GetMediaItemSelect, "projID,itemID,mediaTypeID", "Get Media Item"),
         KO_ROW(mediaItem, GetMediaTrackItemSelect, "projID,trackID,itemID,mediaTypeID", "Get Media Item"),

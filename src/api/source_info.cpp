@@ -3,8 +3,8 @@
 // the take's channel mode.
 #include <cstring>
 
+#include "api/catalogue.h"
 #include "api/media_item.h"
-#include "host/catalogue.h"
 #include "support/utility.h"
 
 namespace ko_api::mediaItem {
@@ -162,8 +162,8 @@ KO_VARARG(mediaItem, GetTrackMediaTypeCount)
 KO_VARARG(mediaItem, GetSelectedTrackMediaTypeCount)
 
 // Help texts and the parameter names given whole are published as they stand.
-std::vector<ko_host::catalogue_row> ko_host::rows::source_info() {
-    return ko_host::join({
+std::vector<ko_registry::catalogue_row> ko_api::rows::source_info() {
+    return ko_registry::join({
         {
             KO_ROW(mediaItem, GetMediaTypeCount, "projID,mediaType,allCountOut,typeCountOut",
                    "Get type count of media"),

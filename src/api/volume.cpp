@@ -1,6 +1,6 @@
 // Item volume in decibels: read, set, and change by an amount.
+#include "api/catalogue.h"
 #include "api/media_item.h"
-#include "host/catalogue.h"
 #include "support/utility.h"
 
 namespace ko_api::mediaItem {
@@ -35,8 +35,8 @@ result<bool> work::SetAddVolume(MediaItem* item, double addVolume) {
 }  // namespace ko_api::mediaItem
 
 // Help texts and the parameter names given whole are published as they stand.
-std::vector<ko_host::catalogue_row> ko_host::rows::volume() {
-    return ko_host::join({
+std::vector<ko_registry::catalogue_row> ko_api::rows::volume() {
+    return ko_registry::join({
         KO_FAMILY_ROWS(Get, Volume,
                        {"Get Media Item Volume", "Get Media Volume", "Get Select Media Volume",
                         "Get Track Media Volume", "Get Select Track Media Volume"}),

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "host/reaper_api.h"
+#include "reaper/reaper_api.h"
 
 namespace lua_utility {
 

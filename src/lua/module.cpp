@@ -17,11 +17,10 @@
 #include "api/error.h"
 #include "api/media_item.h"
 #include "api/peaks.h"
-#include "host/entry.h"
-#include "host/messages.h"
-#include "lua/lua_utility.h"
-#include "support/bridge.h"
 #include "base/export.h"
+#include "lua/lua_utility.h"
+#include "reaper/binding.h"
+#include "support/bridge.h"
 
 namespace KO_ORCHID {
 
@@ -232,7 +231,7 @@ namespace {
 // Whether the REAPER that loaded the extension runs this build's Lua. A
 // REAPER that does not say is taken at its word that it does.
 bool generation_fits() {
-    const int major = ko_host::app_major_version();
+    const int major = ko_reaper::app_major_version();
     return major == 0 || (major >= 7) == (k_generation == 7);
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/reaper_types.h"
+#include "reaper/reaper_types.h"
 
 namespace json_utility {
 

@@ -6,11 +6,11 @@
 
 #include "api/error.h"
 #include "api/media_item.h"
-#include "host/reaper_api.h"
 #include "python/json_utility.h"
 #include "python/python_api.h"
 #include "python/python_utility.h"
 #include "python/version.h"
+#include "reaper/reaper_api.h"
 #include "support/bridge.h"
 #include "support/utility.h"
 

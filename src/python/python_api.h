@@ -16,8 +16,8 @@
 
 #include <cstdint>
 
-#include "host/reaper_types.h"
 #include "base/export.h"
+#include "reaper/reaper_types.h"
 
 namespace python_api {
 

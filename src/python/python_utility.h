@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "host/reaper_types.h"
 #include "object/ko_List.h"
 #include "object/ko_Peak.h"
 #include "object/retired.h"
+#include "reaper/reaper_types.h"
 
 namespace python_utility {
 

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <cstring>
 
-#include "host/reaper_api.h"
+#include "reaper/reaper_api.h"
 #include "support/platform.h"
 #include "support/utility.h"
 

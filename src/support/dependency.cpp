@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "host/messages.h"
-#include "host/reaper_api.h"
+#include "reaper/reaper_api.h"
 #include "support/dialogs.h"
+#include "support/messages.h"
 #include "support/platform.h"
 #include "support/utility.h"
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "host/reaper_api.h"
+#include "reaper/reaper_api.h"
 #include "support/platform.h"
 #include "support/utility.h"
 

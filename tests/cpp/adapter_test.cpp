@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "api/catalogue.h"
 #include "api/media_item.h"
-#include "host/catalogue.h"
 #include "host_fixture.h"
 
 extern "C" {
@@ -116,7 +116,7 @@ TEST_F(Adapters, ValueGettersAnswerTheValueOrZero) {
 
 TEST_F(Adapters, NativeValueGettersHaveTheDefinitionsForm) {
     // What REAPER hands to native callers under "API_": the value as result.
-    for (const auto& row : ko_host::catalogue()) {
+    for (const auto& row : ko_api::catalogue()) {
         if (row.name != "GetMediaItemBitRate" && row.name != "GetMediaItemMute") continue;
         if (row.name == "GetMediaItemBitRate") {
             auto native = reinterpret_cast<int (*)(MediaItem*)>(row.record.func);
@@ -167,8 +167,8 @@ TEST_F(Adapters, ArrayRowsDoNothing) {
     void* slots[6] = {nullptr, slot(1), slot(2), slot(3), slot(4), slot(5)};
     EXPECT_EQ(__verarg_empty(slots, 6), nullptr);
     int listed = 0;
-    for (const auto& row : ko_host::catalogue()) {
-        if (row.record.func != ko_host::untyped(&__verarg_empty)) continue;
+    for (const auto& row : ko_api::catalogue()) {
+        if (row.record.func != ko_registry::untyped(&__verarg_empty)) continue;
         ++listed;
         EXPECT_EQ(row.record.vararg_func, row.record.func);
     }

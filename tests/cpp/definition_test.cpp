@@ -8,8 +8,8 @@
 #include <string>
 #include <tuple>
 
-#include "host/api_define.h"
-#include "host/catalogue.h"
+#include "api/catalogue.h"
+#include "registry/api_define.h"
 
 namespace {
 
@@ -29,13 +29,13 @@ enum field { return_type, param_types, param_names, help };
 
 // Where the row of an API name (without KO_) stands in registration order;
 // the number of rows when there is none.
-size_t position(const std::vector<ko_host::catalogue_row>& rows, const std::string& name) {
+size_t position(const std::vector<ko_registry::catalogue_row>& rows, const std::string& name) {
     return static_cast<size_t>(
         std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.name == name; }) - rows.begin());
 }
 
 TEST(Definition, GetMediaItemSelectBufferByteForByte) {
-    const auto rows = ko_host::catalogue();
+    const auto rows = ko_api::catalogue();
     const size_t at = position(rows, "GetMediaItemSelect");
     ASSERT_LT(at, rows.size());
     api_define record = rows[at].record;
@@ -85,7 +85,7 @@ TEST(Definition, OverlongTextsNeverOverrunTheBuffer) {
 }
 
 TEST(Catalogue, EveryRowAgreesWithItsCode) {
-    const auto rows = ko_host::catalogue();
+    const auto rows = ko_api::catalogue();
     ASSERT_EQ(api_define_list.size(), rows.size());
     std::set<std::string> names;
     for (const auto& row : rows) {
@@ -110,7 +110,7 @@ TEST(Catalogue, EveryRowAgreesWithItsCode) {
 // own and 6, whose arrays ReaScript cannot pass, the empty one. The last of
 // them, KO_GetErrorCode, reads the code the others leave.
 TEST(Catalogue, PublishedTotals) {
-    const auto rows = ko_host::catalogue();
+    const auto rows = ko_api::catalogue();
     EXPECT_EQ(rows.size(), 176u);
     const auto empty = std::count_if(rows.begin(), rows.end(), [](const auto& row) {
         return row.record.vararg_func == reinterpret_cast<void*>(&__verarg_empty);
@@ -120,7 +120,7 @@ TEST(Catalogue, PublishedTotals) {
 }
 
 TEST(Catalogue, RegistrationOrderAndIrregularTexts) {
-    const auto rows = ko_host::catalogue();
+    const auto rows = ko_api::catalogue();
     const char* const order[] = {
         "GetMediaItemSelect",
         "GetMediaTypeCount",

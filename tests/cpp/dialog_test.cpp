@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "host/messages.h"
 #include "host_fixture.h"
 #include "support/dependency.h"
 #include "support/dialogs.h"
+#include "support/messages.h"
 
 using namespace ko_test;
 

@@ -24,8 +24,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "host/entry.h"
-#include "host/reaper_api.h"
+#include "plugin/entry.h"
+#include "reaper/reaper_api.h"
 #include "sim/reaper_sim.h"
 #include "sim/reaper_sim_helpers.h"
 #include "support/bridge.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "host/catalogue.h"
-#include "host/messages.h"
+#include "api/catalogue.h"
 #include "host_fixture.h"
+#include "support/messages.h"
 #include "support/utility.h"
 
 using namespace ko_test;
@@ -30,13 +30,13 @@ std::string key(int i) {
 
 // Each row registers three keys, in catalogue order.
 int registrations() {
-    return 3 * static_cast<int>(ko_host::catalogue().size());
+    return 3 * static_cast<int>(ko_api::catalogue().size());
 }
 
 // Where the first key of an API name (without KO_) stands in one load's
 // registrations; -1 when there is no such row.
 int first_key(const std::string& name) {
-    const auto rows = ko_host::catalogue();
+    const auto rows = ko_api::catalogue();
     for (size_t i = 0; i < rows.size(); ++i) {
         if (rows[i].name == name) return 3 * static_cast<int>(i);
     }

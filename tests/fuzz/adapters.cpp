@@ -15,8 +15,8 @@
 // Input: per call, a row chooser, a slot count chooser and the slot bytes.
 #include <memory>
 
+#include "api/catalogue.h"
 #include "fuzz_common.h"
-#include "host/catalogue.h"
 
 using namespace ko_fuzz;
 
@@ -52,7 +52,7 @@ std::vector<std::string> split(const std::string& text) {
 const std::vector<Row>& rows() {
     static const std::vector<Row> table = [] {
         std::vector<Row> out;
-        for (const ko_host::catalogue_row& row : ko_host::catalogue()) {
+        for (const ko_registry::catalogue_row& row : ko_api::catalogue()) {
             Row r;
             r.name = row.name;
             std::memcpy(&r.call, &row.record.vararg_func, sizeof r.call);

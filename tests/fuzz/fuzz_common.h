@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "host/entry.h"
-#include "host/reaper_api.h"
+#include "reaper/binding.h"
+#include "reaper/reaper_api.h"
 #include "sim/reaper_sim.h"
 #include "sim/reaper_sim_helpers.h"
 #include "support/bridge.h"

@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "host/reaper_types.h"
+#include "reaper/reaper_types.h"
 #include "sim/reaper_sim.h"
 
 // The array types of the list functions' definitions: REAPER declares them

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "host/reaper_api.h"
+#include "reaper/reaper_api.h"
 #include "sim/reaper_sim.h"
 
 namespace ko_robust {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host/reaper_types.h"
+#include "reaper/reaper_types.h"
 
 namespace ko_robust {
 

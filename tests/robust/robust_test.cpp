@@ -30,10 +30,10 @@
 #include <string>
 #include <vector>
 
+#include "api/catalogue.h"
 #include "call.h"
 #include "crash_report.h"
 #include "definitions.h"
-#include "host/catalogue.h"
 #include "host_guard.h"
 #include "runner.h"
 #include "suite.h"
@@ -54,7 +54,7 @@ TEST_F(Robust, EveryRegisteredFunctionCanBeCalledBothWays) {
     Library& lib = library(KO_EXTENSION_7);
     lib.load();
     for (const std::string& problem : lib.problems) ADD_FAILURE() << problem;
-    EXPECT_EQ(lib.functions.size(), ko_host::catalogue().size());
+    EXPECT_EQ(lib.functions.size(), ko_api::catalogue().size());
     for (const Function& fn : lib.functions) {
         EXPECT_NE(fn.call_native, nullptr) << fn.name << ": no call shape for " << fn.ret << "(" << fn.param_text
                                            << "); add it to KO_SHAPES in definitions.cpp";
@@ -211,7 +211,7 @@ TEST_P(Withheld, EachHostFunctionInTurn) {
         lib.problems.clear();
         lib.functions = registered_functions(lib.problems);
         if (hidden[0] != "plugin_register") {
-            EXPECT_EQ(lib.functions.size(), ko_host::catalogue().size()) << label;
+            EXPECT_EQ(lib.functions.size(), ko_api::catalogue().size()) << label;
         }
         const State normal{"normal", [](Handles&) {}};
         Runner runner(lib, normal, label);

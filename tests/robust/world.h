@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "host/reaper_types.h"
+#include "reaper/reaper_types.h"
 #include "tests/cpp/host_fixture.h"
 
 namespace ko_robust {

@@ -1,12 +1,12 @@
 // The table of definition records, built once when the library is loaded.
-#include "host/api_define.h"
-#include "host/catalogue.h"
+#include "api/catalogue.h"
+#include "registry/api_define.h"
 
 namespace {
 std::vector<api_define> build_table() {
     std::vector<api_define> records;
     try {
-        auto rows = ko_host::catalogue();
+        auto rows = ko_api::catalogue();
         records.reserve(rows.size());
         for (const auto& row : rows) records.push_back(row.record);
     } catch (...) {

@@ -21,9 +21,9 @@
 #include <type_traits>
 #include <utility>
 
-#include "host/reaper_types.h"
+#include "reaper/reaper_types.h"
 
-namespace ko_host {
+namespace ko_registry {
 
 template <class T>
 struct type_text;
@@ -204,4 +204,4 @@ struct value_adapter<F, std::tuple<L...>> {
     static void* native_function() noexcept { return untyped(&native); }
 };
 
-}  // namespace ko_host
+}  // namespace ko_registry

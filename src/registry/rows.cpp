@@ -1,8 +1,8 @@
-#include "host/catalogue.h"
+#include "registry/rows.h"
 
 #include "support/bridge.h"
 
-namespace ko_host {
+namespace ko_registry {
 
 api_define make_record(void* func, void* vararg, const char* name, const char* return_type, const char* param_types,
                        const char* param_names, const char* help) {
@@ -52,18 +52,7 @@ catalogue_row array_row(const char* name, const char* return_type, const char* p
             param_types};
 }
 
-std::vector<catalogue_row> catalogue() {
-    std::vector<catalogue_row> all;
-    for (auto family : {rows::selectors, rows::source_info, rows::name_mute, rows::position, rows::fades, rows::volume,
-                        rows::pitch_rate, rows::deletion, rows::selection, rows::move_copy, rows::insertion,
-                        rows::cursor, rows::lists, rows::errors}) {
-        auto part = family();
-        all.insert(all.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
-    }
-    return all;
-}
-
-}  // namespace ko_host
+}  // namespace ko_registry
 
 void* __verarg_empty(void** arglist, int numparms) noexcept {
     (void)arglist;

@@ -1,4 +1,4 @@
-#include "host/messages.h"
+#include "support/messages.h"
 
 namespace ko_app {
 

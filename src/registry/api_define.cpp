@@ -1,4 +1,4 @@
-#include "host/api_define.h"
+#include "registry/api_define.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,13 +1,8 @@
-#include "host/entry.h"
+#include "reaper/binding.h"
 
-#include <cstring>
 #include <type_traits>
 
-#include "host/api_define.h"
-#include "host/messages.h"
-#include "host/reaper_api.h"
-#include "support/bridge.h"
-#include "support/utility.h"
+#include "reaper/reaper_api.h"
 
 namespace {
 
@@ -35,16 +30,13 @@ KO_HOST_API(KO_DEFINE_STAND_IN)
 KO_HOST_API(KO_DEFINE_HOST_FUNCTION)
 #undef KO_DEFINE_HOST_FUNCTION
 
-bool ko_host::missing(const void* function) noexcept {
+bool ko_reaper::missing(const void* function) noexcept {
 #define KO_IS_STAND_IN(ret, name, params) \
     if (function == reinterpret_cast<const void*>(&stand_in_##name)) return true;
     KO_HOST_API(KO_IS_STAND_IN)
 #undef KO_IS_STAND_IN
     return false;
 }
-
-bool imported = false;
-reaper_plugin_info_t* reaper_plugin = nullptr;
 
 namespace {
 
@@ -88,50 +80,10 @@ int leading_number(const char* text) {
 
 }  // namespace
 
-int ko_host::app_major_version() noexcept {
+int ko_reaper::app_major_version() noexcept {
     return app_major;
 }
 
-// Spelt as published: the name is exported.
-void roadApi() noexcept {
-    for (api_define& record : api_define_list) {
-        try {
-            record.set_str();
-        } catch (...) {
-            continue;  // a record without a definition is not offered at all
-        }
-        plugin_register(record.api_key.c_str(), record.func);
-        plugin_register(record.apidef_key.c_str(), record.def_buffer.data());
-        plugin_register(record.apivararg_key.c_str(), record.vararg_func);
-    }
-}
-
-int ReaperPluginEntry(void* hInstance, reaper_plugin_info_t* rec) noexcept {
-    (void)hInstance;
-    if (rec != nullptr) {
-        try {
-            if (ko_utility::get_lang() == 0) {
-                ko_app::message_list.reset(new ko_app::message_jp);
-            } else {
-                ko_app::message_list.reset(new ko_app::message_en);
-            }
-        } catch (...) {
-            // without a catalogue only the dependency prompt goes quiet
-        }
-        imported = true;
-        REAPERAPI_LoadAPI(rec->GetFunc);
-        Bridge_IF::bridge_init();  // REAPER's resource folder is one place the companion is looked for
-        app_major = leading_number(GetAppVersion());
-        reaper_plugin = rec;
-        roadApi();
-        return 1;
-    }
-    if (!imported) return 0;
-    for (const api_define& record : api_define_list) {
-        plugin_register(record.unreg_api_key.c_str(), record.func);
-        plugin_register(record.unreg_apidef_key.c_str(), nullptr);
-        plugin_register(record.unreg_apivararg_key.c_str(), record.vararg_func);
-    }
-    reaper_plugin = nullptr;
-    return 0;
+void ko_reaper::read_app_version() noexcept {
+    app_major = leading_number(GetAppVersion());
 }

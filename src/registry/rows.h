@@ -1,5 +1,5 @@
-// Catalogue rows: what a family lists for each of its operations, turned into
-// an API definition record. The adapter and the native function come from
+// Rows: what the catalogue lists for each operation, turned into an API
+// definition record. The adapter and the native function come from
 // the operation itself; the texts are the catalogue's own. Each row also keeps
 // the types its code really takes, so a check can hold the texts against them.
 #pragma once
@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "host/api_define.h"
-#include "host/vararg.h"
 #include "base/export.h"
+#include "registry/api_define.h"
+#include "registry/vararg.h"
 
-namespace ko_host {
+namespace ko_registry {
 
 // The addressing forms of a family's operations, in form order; none for an
 // operation of its own.
@@ -92,28 +92,7 @@ std::vector<catalogue_row> join(std::initializer_list<std::vector<catalogue_row>
 catalogue_row array_row(const char* name, const char* return_type, const char* param_types, const char* param_names,
                         const char* help);
 
-// Every row, in registration order.
-std::vector<catalogue_row> catalogue();
-
-// The rows of each family, in registration order.
-namespace rows {
-std::vector<catalogue_row> selectors();
-std::vector<catalogue_row> source_info();
-std::vector<catalogue_row> name_mute();
-std::vector<catalogue_row> position();
-std::vector<catalogue_row> fades();
-std::vector<catalogue_row> volume();
-std::vector<catalogue_row> pitch_rate();
-std::vector<catalogue_row> deletion();
-std::vector<catalogue_row> selection();
-std::vector<catalogue_row> move_copy();
-std::vector<catalogue_row> insertion();
-std::vector<catalogue_row> cursor();
-std::vector<catalogue_row> lists();
-std::vector<catalogue_row> errors();
-}  // namespace rows
-
-}  // namespace ko_host
+}  // namespace ko_registry
 
 // The adapter REAPER calls for a row whose arrays it cannot pass: does
 // nothing and answers null. Spelt as published: the name is exported.
@@ -121,12 +100,13 @@ extern "C" KO_EXPORT void* __verarg_empty(void** arglist, int numparms) noexcept
 
 // The row of an operation of one shape only: its parameter names and help
 // as the catalogue publishes them.
-#define KO_ROW(NS, NAME, NAMES, HELP) \
-    ko_host::row<ko_host::plain_adapter<&ko_api::NS::NAME>>(ko_host::untyped(&__vararg_##NAME), #NAME, NAMES, HELP)
+#define KO_ROW(NS, NAME, NAMES, HELP)                                                                              \
+    ko_registry::row<ko_registry::plain_adapter<&ko_api::NS::NAME>>(ko_registry::untyped(&__vararg_##NAME), #NAME, \
+                                                                    NAMES, HELP)
 
-#define KO_ARRAY_ROW(NS, NAME, RET, TYPES, NAMES, HELP) ko_host::array_row(#NAME, RET, TYPES, NAMES, HELP)
+#define KO_ARRAY_ROW(NS, NAME, RET, TYPES, NAMES, HELP) ko_registry::array_row(#NAME, RET, TYPES, NAMES, HELP)
 
-namespace ko_host {
+namespace ko_registry {
 // The answer to a script call whose slots an adapter refuses: the error code
 // is UNEXPECTED_ERROR and the result null.
 void* refused_call() noexcept;
@@ -136,14 +116,14 @@ void* adapt(void** arglist, int numparms) noexcept {
     if (!Adapter::accepts(arglist, numparms)) return refused_call();
     return Adapter::call(arglist, numparms);
 }
-}  // namespace ko_host
+}  // namespace ko_registry
 
 // The exported script adapter __vararg_NAME of an operation.
-#define KO_VARARG(NS, NAME)                                                                  \
-    extern "C" KO_EXPORT void* __vararg_##NAME(void** arglist, int numparms) noexcept {      \
-        return ko_host::adapt<ko_host::plain_adapter<&ko_api::NS::NAME>>(arglist, numparms); \
+#define KO_VARARG(NS, NAME)                                                                          \
+    extern "C" KO_EXPORT void* __vararg_##NAME(void** arglist, int numparms) noexcept {              \
+        return ko_registry::adapt<ko_registry::plain_adapter<&ko_api::NS::NAME>>(arglist, numparms); \
     }
-#define KO_VARARG_VALUE(NS, NAME)                                                            \
-    extern "C" KO_EXPORT void* __vararg_##NAME(void** arglist, int numparms) noexcept {      \
-        return ko_host::adapt<ko_host::value_adapter<&ko_api::NS::NAME>>(arglist, numparms); \
+#define KO_VARARG_VALUE(NS, NAME)                                                                    \
+    extern "C" KO_EXPORT void* __vararg_##NAME(void** arglist, int numparms) noexcept {              \
+        return ko_registry::adapt<ko_registry::value_adapter<&ko_api::NS::NAME>>(arglist, numparms); \
     }

@@ -3,7 +3,7 @@
 // the rest of the code calls REAPER as if calling the functions directly.
 #pragma once
 
-#include "host/reaper_types.h"
+#include "reaper/reaper_types.h"
 
 // X(return type, name, parameter list), in binding order.
 #define KO_HOST_API(X)                                                                                      \
