@@ -22,8 +22,8 @@ LAYERS = [
     ["support"],
     ["registry"],
     ["api"],
-    ["lua", "python"],
     ["published"],
+    ["lua", "python"],
     ["plugin"],
 ]
 
@@ -35,9 +35,6 @@ MOVING = {
 
 ALLOWED = {
     "api/insertion.cpp -> object/ko_Path.h",     # path parts: support
-    "api/peaks.h -> object/ko_Peak.h",           # plain points
-    "python/python_utility.h -> object/ko_List.h",
-    "python/python_utility.h -> object/ko_Peak.h",
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')

@@ -6,9 +6,7 @@
 
 #include "api/addressing.h"
 
-namespace ko_api::mediaItem {
-
-using ko_object::ko_Peak;
+namespace ko_api::peaks {
 
 namespace {
 
@@ -29,28 +27,17 @@ double level(double sample) {
     return std::floor(20.0 * std::log10(magnitude) * 10000.0 + 0.5) / 10000.0;
 }
 
-void set(ko_Peak::holder& field, double value) {
-    field.value = value;
-    field.is_set = true;
-}
-
-// The holders of one list's records. A type of this file's own, so that the
-// vector operations made for it stay inside the library: made for the
-// published group type, a build without inlining would export them.
-struct list_holders : ko_Peak::group {};
-
-// Records appended to a list leave it again unless kept, so a list whose
+// Points appended to a list leave it again unless kept, so a list whose
 // filling fails, by a failure or an exception, holds what it held before.
 class appended {
 public:
-    explicit appended(std::vector<ko_Peak>& list) : list_(list), before_(list.size()) {}
+    explicit appended(std::vector<point>& list) : list_(list), before_(list.size()) {}
     appended(const appended&) = delete;
     appended& operator=(const appended&) = delete;
     ~appended() {
-        if (!kept_) list_.erase(list_.begin() + static_cast<std::ptrdiff_t>(before_), list_.end());
+        if (!kept_) list_.resize(before_);
     }
-
-    // Room for more records; a list that keeps growing grows geometrically.
+    // Room for more points; a list that keeps growing grows geometrically.
     void make_room(std::size_t more) {
         const std::size_t needed = list_.size() + more;
         if (needed > list_.capacity()) list_.reserve(std::max(needed, 2 * list_.capacity()));
@@ -58,12 +45,12 @@ public:
     void keep() { kept_ = true; }
 
 private:
-    std::vector<ko_Peak>& list_;
+    std::vector<point>& list_;
     std::size_t before_;
     bool kept_ = false;
 };
 
-result<bool> append_peaks(MediaItem* item, std::vector<ko_Peak>& peakList) {
+result<bool> append_points(MediaItem* item, std::vector<point>& out) {
     MediaItem_Take* take = GetActiveTake(item);
     KO_REQUIRE(take != nullptr, TAKE_NOT_FOUND);
     const double position = GetMediaItemInfo_Value(item, "D_POSITION");
@@ -71,7 +58,7 @@ result<bool> append_peaks(MediaItem* item, std::vector<ko_Peak>& peakList) {
     // One point per millisecond, the length rounded to whole milliseconds;
     // a list longer than the bound is refused before anything is made.
     const double wanted = std::floor(length / 0.001 + 0.5);
-    KO_REQUIRE(!(wanted > k_peak_points_limit), PEAK_LIST_TOO_LONG);
+    KO_REQUIRE(!(wanted > k_points_limit), PEAK_LIST_TOO_LONG);
     const int points = to_int(wanted);
     KO_REQUIRE(points > 0, PEAKS_NOT_AVAILABLE);
 
@@ -79,8 +66,7 @@ result<bool> append_peaks(MediaItem* item, std::vector<ko_Peak>& peakList) {
     // third part of the buffer for itself.
     const int run = std::min(points, k_points_per_call);
     std::vector<double> buffer(3 * static_cast<std::size_t>(run));
-    appended added(peakList);
-    list_holders holders;
+    appended added(out);
     for (int first = 0; first < points; first += run) {
         const int count = std::min(run, points - first);
         if (first > 0) std::fill(buffer.begin(), buffer.end(), 0.0);
@@ -89,10 +75,7 @@ result<bool> append_peaks(MediaItem* item, std::vector<ko_Peak>& peakList) {
         KO_REQUIRE((answer & k_delivered_mask) != 0, PEAKS_NOT_AVAILABLE);
         if (first == 0) added.make_room(static_cast<std::size_t>(points));
         for (int k = 0; k < count; ++k) {
-            ko_Peak& point = peakList.emplace_back(holders);
-            set(*point.Time, (first + k) * 0.001);
-            set(*point.MaxPeak, level(buffer[k]));
-            set(*point.MinPeak, level(buffer[count + k]));
+            out.push_back({(first + k) * 0.001, level(buffer[k]), level(buffer[count + k])});
         }
     }
     added.keep();
@@ -101,18 +84,18 @@ result<bool> append_peaks(MediaItem* item, std::vector<ko_Peak>& peakList) {
 
 }  // namespace
 
-bool GetMediaItemPeakList(MediaItem* item, std::vector<ko_Peak>& peakList) noexcept {
-    return address::item_form<bool>(item, [&](MediaItem* live) { return append_peaks(live, peakList); });
+bool item_points(MediaItem* item, std::vector<point>& out) noexcept {
+    return address::item_form<bool>(item, [&](MediaItem* live) { return append_points(live, out); });
 }
 
-bool GetMediaIdPeakList(ReaProject* projID, int itemID, std::vector<ko_Peak>& peakList) noexcept {
+bool index_points(ReaProject* projID, int itemID, std::vector<point>& out) noexcept {
     return address::index_form<&GetMediaItem, bool>(projID, itemID,
-                                                    [&](MediaItem* live) { return append_peaks(live, peakList); });
+                                                    [&](MediaItem* live) { return append_points(live, out); });
 }
 
-bool GetSelectedMediaIdPeakList(ReaProject* projID, int selectItemID, std::vector<ko_Peak>& peakList) noexcept {
-    return address::index_form<&GetSelectedMediaItem, bool>(
-        projID, selectItemID, [&](MediaItem* live) { return append_peaks(live, peakList); });
+bool selected_points(ReaProject* projID, int selectItemID, std::vector<point>& out) noexcept {
+    return address::index_form<&GetSelectedMediaItem, bool>(projID, selectItemID,
+                                                            [&](MediaItem* live) { return append_points(live, out); });
 }
 
-}  // namespace ko_api::mediaItem
+}  // namespace ko_api::peaks

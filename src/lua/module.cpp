@@ -61,14 +61,21 @@ int build_items(lua_State* L) {
     return 1;
 }
 
-// One {Time=, MaxPeak=, MinPeak=} table per point. Run under protection:
-// data is the peak vector.
+// One {Time=, MaxPeak=, MinPeak=} table per point, straight from the
+// numbers. Run under protection: data is the points.
 int build_peaks(lua_State* L) {
-    const auto& list = *static_cast<const std::vector<ko_object::ko_Peak>*>(lua_touserdata(L, 1));
-    const int n = list.size() > static_cast<size_t>(INT_MAX) ? 0 : static_cast<int>(list.size());
+    const auto& points = *static_cast<const std::vector<ko_api::peaks::point>*>(lua_touserdata(L, 1));
+    const int n = points.size() > static_cast<size_t>(INT_MAX) ? 0 : static_cast<int>(points.size());
     lua_createtable(L, n, 0);
     for (int i = 0; i < n; ++i) {
-        list[static_cast<size_t>(i)].pushvalue(L);
+        const ko_api::peaks::point& p = points[static_cast<size_t>(i)];
+        lua_createtable(L, 0, 3);
+        lua_pushnumber(L, static_cast<lua_Number>(p.time));
+        lua_setfield(L, -2, "Time");
+        lua_pushnumber(L, static_cast<lua_Number>(p.max));
+        lua_setfield(L, -2, "MaxPeak");
+        lua_pushnumber(L, static_cast<lua_Number>(p.min));
+        lua_setfield(L, -2, "MinPeak");
         lua_rawseti(L, -2, i + 1);
     }
     return 1;
@@ -158,13 +165,9 @@ outcome InsertMediaItems(lua_State* L) {
 // one per millisecond; an empty table on failure.
 outcome GetMediaItemPeakList(lua_State* L) {
     auto* item = static_cast<MediaItem*>(lua_utility::pointer_arg(L, 1));
-    std::vector<ko_object::ko_Peak> list;
-    try {
-        ko_api::mediaItem::GetMediaItemPeakList(item, list);
-    } catch (...) {
-        list.clear();
-    }
-    return answer(L, build_peaks, &list);
+    std::vector<ko_api::peaks::point> points;
+    ko_api::peaks::item_points(item, points);  // a failure leaves its code and no points
+    return answer(L, build_peaks, &points);
 }
 
 // The code the last KO_ call left, as the extension keeps it: 0 after a

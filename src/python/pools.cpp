@@ -102,7 +102,6 @@ void record_set(handle_t handle, const char* key, pyvar value) noexcept {
     guarded([&] {
         if (ko_List* record = python_utility::find_record(handle)) {
             record->set_value(text(key), std::move(value));
-            python_utility::refresh_peak(record);
         }
     });
 }
@@ -168,6 +167,10 @@ void* py_get_ptr_inarray(handle_t handle, int index) noexcept {
         if (void* value = array_get<void*>(handle, index)) return value;
         const std::vector<ko_List*>* records = python_utility::find_kolist(handle);
         if (records == nullptr || index < 0 || static_cast<std::size_t>(index) >= records->size()) return nullptr;
+        // A peak list's records are made when the first one is asked for.
+        if (python_utility::peak_array* peaks = python_utility::find_peaks(handle)) {
+            python_utility::make_records(handle, *peaks);
+        }
         return (*records)[static_cast<std::size_t>(index)];
     });
 }

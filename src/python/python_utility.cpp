@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "object/peak_list.h"
+
 namespace python_utility {
 
 using ko_object::ko_List;
@@ -40,7 +42,7 @@ ko_List* find_record(handle_t handle) noexcept {
     return find_in(ko_Peak::pool, handle);
 }
 
-const peak_array* find_peaks(handle_t handle) noexcept {
+peak_array* find_peaks(handle_t handle) noexcept {
     const auto found = peak_array_list.find(handle);
     if (found == peak_array_list.end()) return nullptr;
     const auto pooled = ko_List::koList_pool.find(handle);
@@ -50,19 +52,28 @@ const peak_array* find_peaks(handle_t handle) noexcept {
     return &found->second;
 }
 
-void refresh_peak(const ko_List* record) noexcept {
-    const auto address = reinterpret_cast<std::uintptr_t>(record);
-    for (auto& [handle, array] : peak_array_list) {
-        const std::vector<ko_Peak>& peaks = *array.peaks;
-        const auto first = reinterpret_cast<std::uintptr_t>(peaks.data());
-        if (address < first || address >= first + peaks.size() * sizeof(ko_Peak)) continue;
-        const std::size_t i = (address - first) / sizeof(ko_Peak);
-        double* triple = &array.triples[3 * i];
-        triple[0] = peaks[i].Time->value;
-        triple[1] = peaks[i].MaxPeak->value;
-        triple[2] = peaks[i].MinPeak->value;
-        return;
+void make_records(handle_t handle, peak_array& array) {
+    if (array.peaks != nullptr) return;
+    const std::shared_ptr<std::vector<ko_List*>> list = ko_List::koList_pool.at(handle);
+    auto peaks = std::make_shared<std::vector<ko_Peak>>();
+    ko_object::append_records(array.points, *peaks);
+    std::size_t entered = 0;
+    try {
+        // The records lie one after another in the vector, so their handles
+        // ascend and no other record's handle falls between them: each one
+        // goes in right after the one before.
+        auto next = peaks->empty() ? ko_Peak::pool.end() : ko_Peak::pool.lower_bound(peaks->front().handle);
+        for (ko_Peak& record : *peaks) {
+            next = std::next(ko_Peak::pool.emplace_hint(next, record.handle, std::shared_ptr<ko_Peak>(peaks, &record)));
+            ++entered;
+        }
+    } catch (...) {
+        for (std::size_t i = 0; i < entered; ++i) ko_Peak::pool.erase((*peaks)[i].handle);
+        throw;
     }
+    for (std::size_t i = 0; i < peaks->size() && i < list->size(); ++i) (*list)[i] = &(*peaks)[i];
+    array.peaks = std::move(peaks);
+    std::vector<ko_api::peaks::point>().swap(array.points);
 }
 
 void retire_peaks(std::shared_ptr<std::vector<ko_Peak>> peaks) noexcept {
@@ -79,32 +90,13 @@ void forget_released_peaks() noexcept {
     }
 }
 
-handle_t pool_peaks(std::shared_ptr<std::vector<ko_Peak>> peaks) {
+handle_t pool_points(std::vector<ko_api::peaks::point> points) {
     const handle_t handle = ko_List::create_kolist_array();
-    std::size_t entered = 0;
     try {
         const std::shared_ptr<std::vector<ko_List*>> list = ko_List::koList_pool.at(handle);
-        // Sized first and filled in place: the record pointers are set below.
-        list->resize(peaks->size());
-        std::vector<double> triples;
-        triples.reserve(3 * peaks->size());
-        for (const ko_Peak& record : *peaks) {
-            triples.push_back(record.Time->value);
-            triples.push_back(record.MaxPeak->value);
-            triples.push_back(record.MinPeak->value);
-        }
-        peak_array_list[handle] = peak_array{list, peaks, std::move(triples)};
-        // The records lie one after another in the vector, so their handles
-        // ascend and no other record's handle falls between them: each one
-        // goes in right after the one before.
-        auto next = peaks->empty() ? ko_Peak::pool.end() : ko_Peak::pool.lower_bound(peaks->front().handle);
-        for (ko_Peak& record : *peaks) {
-            (*list)[entered] = &record;
-            next = std::next(ko_Peak::pool.emplace_hint(next, record.handle, std::shared_ptr<ko_Peak>(peaks, &record)));
-            ++entered;
-        }
+        list->resize(points.size());  // the records' places, filled when records are made
+        peak_array_list[handle] = peak_array{list, std::move(points), nullptr};
     } catch (...) {
-        for (std::size_t i = 0; i < entered; ++i) ko_Peak::pool.erase((*peaks)[i].handle);
         peak_array_list.erase(handle);
         ko_List::koList_pool.erase(handle);
         throw;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "api/peaks.h"
 #include "object/ko_List.h"
 #include "object/ko_Peak.h"
 #include "object/retired.h"
@@ -56,38 +57,36 @@ std::vector<ko_object::ko_List*>* find_kolist(handle_t handle) noexcept;
 // of them names no record and is never dereferenced.
 ko_object::ko_List* find_record(handle_t handle) noexcept;
 
-// Peak lists handed to Python: a keyed-record array whose records are the
-// elements of one vector. Each record is in ko_Peak::pool through a pointer
-// that shares the vector, and the vector is held here too, so a record
-// released on its own stays in memory while the array lists it.
-//
-// Beside the records, their Time, MaxPeak and MinPeak side by side, so the
-// whole list is read with one copy: the records lie far apart (each with
-// its own holders), and reading them one by one costs many times a copy.
-// Every write a script makes to a record goes through refresh_peak.
+// Peak lists handed to Python: a keyed-record array of as many entries as
+// the item has points. The points are kept as plain numbers, read all at
+// once by py_read_peaks. Records are made only when a script asks the array
+// for one: then the whole list becomes records, each in ko_Peak::pool
+// through a pointer that shares their vector (so a record released on its
+// own stays in memory while the array lists it), and the points go. Either
+// way the list is kept in one form only.
 struct peak_array {
     std::weak_ptr<std::vector<ko_object::ko_List*>> list;
-    std::shared_ptr<std::vector<ko_object::ko_Peak>> peaks;
-    std::vector<double> triples;
+    std::vector<ko_api::peaks::point> points;                // until records are asked for
+    std::shared_ptr<std::vector<ko_object::ko_Peak>> peaks;  // once they are
 };
 extern std::map<handle_t, peak_array> peak_array_list;
 
 // The peak list of a keyed-record array made from one, or null (also for
 // an array released and another one made at the same address).
-const peak_array* find_peaks(handle_t handle) noexcept;
-// Takes a record's three values again into the triples of the list that
-// holds it, if any.
-void refresh_peak(const ko_object::ko_List* record) noexcept;
+peak_array* find_peaks(handle_t handle) noexcept;
+// Makes the records of a peak list that has none yet, enters each into
+// ko_Peak::pool and lists it in the array. Throws (a memory failure) with
+// the list as it was.
+void make_records(handle_t handle, peak_array& array);
 // Frees the records of a released peak list and retires their block, so
 // that their handles name no later record.
 void retire_peaks(std::shared_ptr<std::vector<ko_object::ko_Peak>> peaks) noexcept;
 // Lets go of the peaks of arrays that are no longer in the record-array
 // pool.
 void forget_released_peaks() noexcept;
-// Makes a keyed-record array of a filled peak list and enters each record
-// into ko_Peak::pool; answers its handle. Throws (a memory failure) with
-// nothing left behind.
-handle_t pool_peaks(std::shared_ptr<std::vector<ko_object::ko_Peak>> peaks);
+// Makes a keyed-record array of an item's points; answers its handle. Throws
+// (a memory failure) with nothing left behind.
+handle_t pool_points(std::vector<ko_api::peaks::point> points);
 
 // The item-list JSON text: an array of one object {"MediaItem*": address}
 // per item, in order, written compactly with unsigned decimal addresses (0

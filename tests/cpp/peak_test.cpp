@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "api/peaks.h"
+#include "object/peak_list.h"
 #include "host_fixture.h"
 #include "object/ko_Path.h"
 #include "object/ko_Peak.h"

@@ -193,7 +193,15 @@ class Pools(unittest.TestCase):
         self.assertNotEqual(peaks, 0)
         self.assertEqual(self.companion.GetErrorCode(), 0)
         self.assertEqual(self.py_get_obj_size(peaks), 250)
+        # Read before any record is asked for, and again once records exist:
+        # the same numbers.
+        before = (ctypes.c_double * 750)()
+        self.assertEqual(self.py_read_peaks(peaks, before, 750), 250)
         first, fifth = self.py_get_ptr_inarray(peaks, 0), self.py_get_ptr_inarray(peaks, 5)
+        after = (ctypes.c_double * 750)()
+        self.assertEqual(self.py_read_peaks(peaks, after, 750), 250)
+        self.assertEqual(list(before), list(after))
+        self.assertEqual(before[15], 0.005)
         self.assertIsNone(self.py_get_ptr_inarray(peaks, 250))
         self.assertEqual(self.py_get_obj_size(fifth), 3)
         self.assertEqual(self.py_get_double_inkoobj(fifth, b"Time"), 0.005)
