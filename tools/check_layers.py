@@ -33,9 +33,7 @@ MOVING = {
     "python/version.h": "support",
 }
 
-ALLOWED = {
-    "api/insertion.cpp -> object/ko_Path.h",     # path parts: support
-}
+ALLOWED = set()
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 

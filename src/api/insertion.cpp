@@ -15,8 +15,8 @@
 
 #include "api/catalogue.h"
 #include "api/media_item.h"
-#include "object/ko_Path.h"
 #include "reaper/binding.h"
+#include "support/path_parts.h"
 #include "support/platform.h"
 #include "support/utility.h"
 
@@ -58,9 +58,10 @@ bool insertion_possible() {
 // Names the new item after its file: the failure that stops it, if any.
 failure name_after_file(MediaItem* item, const char* path) {
     try {
-        const ko_object::ko_Path record{std::string(path)};
+        ko_support::path_parts parts;
+        ko_support::read_path_parts(path, parts);  // a path that names nothing names the item ""
         if (item == nullptr) return failed(ko_error::ITEM_NOT_FOUND);
-        const result<bool> named = work::SetName(item, record.FileName->value.c_str());
+        const result<bool> named = work::SetName(item, parts.file_name.c_str());
         return named.ok() ? no_failure : named.error();
     } catch (...) {
         return failed(ko_error::UNEXPECTED_ERROR);
@@ -224,8 +225,9 @@ std::string source_name(MediaItem* item, int takeIndex, bool withoutExtension) {
     PCM_source* source = take != nullptr ? GetMediaItemTake_Source(take) : nullptr;
     const char* file = source != nullptr ? source->GetFileName() : nullptr;
     if (file == nullptr) return {};
-    const ko_object::ko_Path record{std::string(file)};
-    return withoutExtension ? record.FileNameWithoutExtension->value : record.FileName->value;
+    ko_support::path_parts parts;
+    if (!ko_support::read_path_parts(file, parts)) return {};
+    return withoutExtension ? parts.stem : parts.file_name;
 }
 }  // namespace
 

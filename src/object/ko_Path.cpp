@@ -1,11 +1,6 @@
 #include "object/ko_Path.h"
 
-#include <filesystem>
-
-#include "support/platform.h"
-#include "support/utility.h"
-
-namespace fs = std::filesystem;
+#include "support/path_parts.h"
 
 namespace ko_object {
 
@@ -52,34 +47,21 @@ std::vector<std::pair<const char*, ko_Path::field>> ko_Path::fields() const {
 }
 
 int ko_Path::read_path(std::string path) {
-    const std::string native = ko_utility::utf8_to_multi(path);
-    if (native.empty()) return 30;
-    const fs::path named = ko_platform::path_of(native);
-    if (named.empty()) return 30;  // a text that names no path on this system
-    const fs::path absolute = fs::absolute(named);
-    if (!fs::exists(fs::status(absolute))) return 30;
-
-    const fs::path parent = absolute.parent_path();
-    const std::string file_name = ko_platform::text_of(absolute.filename());
-    const auto [stem, extension] = ko_utility::split_extension(file_name);
-    const std::pair<field*, std::string> values[] = {
-        {&ParentPath, ko_platform::text_of(parent)}, {&ParentName, ko_platform::text_of(parent.filename())},
-        {&FilePath, ko_platform::text_of(absolute)}, {&FileName, file_name},
-        {&FileNameWithoutExtension, stem},           {&Extension, extension},
+    ko_support::path_parts parts;
+    if (!ko_support::read_path_parts(path, parts)) return 30;
+    const std::pair<field*, std::string*> values[] = {
+        {&ParentPath, &parts.parent_path},
+        {&ParentName, &parts.parent_name},
+        {&FilePath, &parts.file_path},
+        {&FileName, &parts.file_name},
+        {&FileNameWithoutExtension, &parts.stem},
+        {&Extension, &parts.extension},
+        {&Type, &parts.type},
     };
     for (const auto& [holder, value] : values) {
-        (*holder)->value = ko_utility::multi_to_utf8(value);
+        (*holder)->value = std::move(*value);
         (*holder)->is_set = true;
     }
-
-    if (fs::is_directory(fs::status(absolute))) {
-        Type->value = "Folder";
-    } else if (fs::is_regular_file(fs::status(absolute))) {
-        Type->value = "File";
-    } else {
-        Type->value = "";
-    }
-    Type->is_set = true;
     return 0;
 }
 
