@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "object/peak_list.h"
+#include "published/peak_list.h"
 #include "bench/harness.h"
 #include "reaper/reaper_api.h"
 #include "sim/reaper_sim.h"

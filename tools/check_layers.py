@@ -1,92 +1,82 @@
 #!/usr/bin/env python3
 """Every #include "..." under src/ goes down the layers, never up.
 
-How to read the tables:
-  LAYERS      lowest first; a file may include files of its own folder and of
-              any layer listed before its own. Folders on one line (lua, python)
-              are side by side: neither includes the other.
-  MOVING      today's folders that the layers split up: path prefix -> the layer
-              its files belong to (the longest prefix wins). An entry goes when
-              its files have moved to the layer's own folder.
-  ALLOWED     today's includes that go up: "including file -> included file".
-              The list may only shrink: a new upward include fails, and so does
-              an entry here that no longer occurs (delete it).
+LAYERS lists the folders under src/, lowest first. A file may include files
+of its own folder and of any layer listed before its own; folders on one
+line (lua, python) are side by side, and neither includes the other. A
+folder that no line names fails the check, so a new folder takes its place
+here first.
+
+    check_layers.py [SRC]            checks; exit 1 on an upward include
+    check_layers.py --folders [SRC]  lists which folder includes which, with
+                                     how many includes, lowest layer first
 """
+import collections
 import os
 import re
 import sys
 
 LAYERS = [
-    ["base"],
-    ["reaper"],
-    ["support"],
-    ["registry"],
-    ["api"],
-    ["published"],
-    ["lua", "python"],
-    ["plugin"],
+    ["base"],  # export macros, error codes, the result type
+    ["reaper"],  # REAPER's types, the functions bound and their binding
+    ["support"],  # utilities, the companion, messages, dialogs, platform pieces
+    ["registry"],  # definition records, adapters, rows: handed the rows
+    ["api"],  # the operations and their catalogue
+    ["published"],  # the record types published as they stand
+    ["lua", "python"],  # the script bindings
+    ["plugin"],  # the entry point and the table
 ]
-
-MOVING = {
-    "object/": "published",
-    "object/retired.": "support",
-    "python/version.h": "support",
-}
-
-ALLOWED = set()
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 
 
-def layer_of(path):
-    """(rank, folder) of a path relative to src/; None for a folder no table names."""
-    prefixes = [p for p in MOVING if path.startswith(p)]
-    folder = MOVING[max(prefixes, key=len)] if prefixes else path.split("/")[0]
+def rank_of(folder):
     for rank, folders in enumerate(LAYERS):
         if folder in folders:
-            return rank, folder
+            return rank
     return None
 
 
-def main():
-    src = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src")
-    src = os.path.normpath(sys.argv[1] if len(sys.argv) > 1 else src)
-    problems, seen = [], set()
+def includes(src):
+    """(path, line number, included path) of every include of one of src/'s files from another folder's file."""
     for root, _, files in os.walk(src):
         for name in sorted(files):
             path = os.path.relpath(os.path.join(root, name), src).replace(os.sep, "/")
             if "/" not in path or not name.endswith((".h", ".hpp", ".cpp", ".c")):
                 continue
             with open(os.path.join(src, path), encoding="utf-8") as f:
-                lines = f.readlines()
-            for number, line in enumerate(lines, 1):
-                match = INCLUDE.match(line)
-                if not match:
-                    continue
-                included = match.group(1)
-                if "/" not in included:
-                    continue  # beside the including file
-                if not os.path.exists(os.path.join(src, included)):
-                    continue  # not one of src/'s files
-                edge = f"{path} -> {included}"
-                here, there = layer_of(path), layer_of(included)
-                if here is None or there is None:
-                    unknown = path if here is None else included
-                    problems.append(f"src/{path}:{number}: {unknown.split('/')[0]}/ is in no layer (LAYERS, MOVING)")
-                elif there[0] < here[0] or there[1] == here[1]:
-                    continue  # down, or within the layer's folder
-                elif edge in ALLOWED:
-                    seen.add(edge)
-                else:
-                    problems.append(f"src/{path}:{number}: {here[1]} may not include {there[1]}: \"{included}\"")
-    for edge in sorted(ALLOWED - seen):
-        problems.append(f"ALLOWED has \"{edge}\", which no longer occurs: delete it from tools/check_layers.py")
+                for number, line in enumerate(f, 1):
+                    match = INCLUDE.match(line)
+                    if match and "/" in match.group(1) and os.path.exists(os.path.join(src, match.group(1))):
+                        yield path, number, match.group(1)
+
+
+def main(args):
+    folders_only = "--folders" in args
+    args = [a for a in args if a != "--folders"]
+    src = os.path.normpath(args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src"))
+    problems, edges = [], collections.Counter()
+    for path, number, included in includes(src):
+        here, there = path.split("/")[0], included.split("/")[0]
+        if here == there:
+            continue
+        edges[(here, there)] += 1
+        if rank_of(here) is None or rank_of(there) is None:
+            unknown = here if rank_of(here) is None else there
+            problems.append(f"src/{path}:{number}: {unknown}/ is in no layer (LAYERS in tools/check_layers.py)")
+        elif rank_of(there) >= rank_of(here):
+            problems.append(f"src/{path}:{number}: {here} may not include {there}: \"{included}\"")
+    if folders_only:
+        order = lambda edge: (rank_of(edge[0]) if rank_of(edge[0]) is not None else 99, edge)
+        for (here, there), count in sorted(edges.items(), key=lambda e: order(e[0])):
+            print(f"{here} -> {there} ({count})")
+        return 0
     for problem in problems:
         print(problem)
     if not problems:
-        print(f"layers kept ({len(ALLOWED)} upward includes still allowed)")
+        print(f"layers kept: {len(edges)} pairs of folders, every include going down")
     return 1 if problems else 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv[1:]))

@@ -9,10 +9,10 @@
 #include "python/json_utility.h"
 #include "python/python_api.h"
 #include "python/python_utility.h"
-#include "python/version.h"
 #include "reaper/reaper_api.h"
 #include "support/bridge.h"
 #include "support/utility.h"
+#include "support/version.h"
 
 namespace python_api {
 
@@ -90,7 +90,7 @@ void py_InsertMediaItems(MediaTrack* track, const char* sourcePathList, double s
 
 void get_version(char* buffer, int size) noexcept {
     try {
-        ko_utility::strcpy(buffer, size, ko_app_def::VERSION);
+        ko_utility::strcpy(buffer, size, ko_support::k_version);
     } catch (...) {
     }
 }

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "object/peak_list.h"
+#include "published/peak_list.h"
 
 namespace python_utility {
 
@@ -81,7 +81,7 @@ void retire_peaks(std::shared_ptr<std::vector<ko_Peak>> peaks) noexcept {
     const void* block = peaks->data();
     const std::size_t bytes = peaks->capacity() * sizeof(ko_Peak);
     peaks->clear();  // the records go, their block stays
-    ko_object::retire(std::move(peaks), block, bytes);
+    ko_support::retire(std::move(peaks), block, bytes);
 }
 
 void forget_released_peaks() noexcept {

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "api/peaks.h"
-#include "object/ko_List.h"
-#include "object/ko_Peak.h"
-#include "object/retired.h"
+#include "published/ko_List.h"
+#include "published/ko_Peak.h"
 #include "reaper/reaper_types.h"
+#include "support/retired.h"
 
 namespace python_utility {
 
@@ -42,7 +42,7 @@ bool release_container(Pool& pool, handle_t handle) {
     if (shell != nullptr) {
         using container = typename Pool::mapped_type::element_type;
         container().swap(*shell);
-        ko_object::retire(std::move(shell));
+        ko_support::retire(std::move(shell));
     }
     return true;
 }

@@ -9,7 +9,7 @@
 
 #include "api/media_item.h"
 #include "host_fixture.h"
-#include "object/ko_Path.h"
+#include "published/ko_Path.h"
 
 using namespace ko_test;
 using ko_object::ko_Path;

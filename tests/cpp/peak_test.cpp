@@ -7,10 +7,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "object/peak_list.h"
+#include "published/peak_list.h"
 #include "host_fixture.h"
-#include "object/ko_Path.h"
-#include "object/ko_Peak.h"
+#include "published/ko_Path.h"
+#include "published/ko_Peak.h"
 
 using namespace ko_test;
 using ko_object::ko_Peak;

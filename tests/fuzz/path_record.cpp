@@ -10,8 +10,8 @@
 
 #include "fuzz_common.h"
 #include "lua_values.h"
-#include "object/ko_Path.h"
-#include "object/ko_Peak.h"
+#include "published/ko_Path.h"
+#include "published/ko_Peak.h"
 
 using namespace ko_fuzz;
 using ko_object::ko_Path;

@@ -2,7 +2,7 @@
 // extension and type.
 #pragma once
 
-#include "object/ko_List.h"
+#include "published/ko_List.h"
 
 namespace ko_object {
 

@@ -1,4 +1,4 @@
-#include "object/peak_list.h"
+#include "published/peak_list.h"
 
 #include <algorithm>
 #include <cstddef>

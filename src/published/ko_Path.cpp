@@ -1,4 +1,4 @@
-#include "object/ko_Path.h"
+#include "published/ko_Path.h"
 
 #include "support/path_parts.h"
 

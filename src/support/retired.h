@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <memory>
 
-namespace ko_object {
+namespace ko_support {
 
 inline constexpr std::size_t k_retired_count = std::size_t{1} << 18;
 inline constexpr std::size_t k_retired_bytes = std::size_t{64} << 30;
@@ -20,4 +20,4 @@ inline constexpr std::size_t k_retired_bytes = std::size_t{64} << 30;
 // whole pages go back to the system now, the addresses stay taken.
 void retire(std::shared_ptr<void> shell, const void* block = nullptr, std::size_t bytes = 0) noexcept;
 
-}  // namespace ko_object
+}  // namespace ko_support

@@ -1,9 +1,9 @@
-#include "object/ko_List.h"
+#include "published/ko_List.h"
 
 #include <stdexcept>
 #include <utility>
 
-#include "object/retired.h"
+#include "support/retired.h"
 
 namespace ko_object {
 
@@ -53,7 +53,7 @@ bool ko_List::release_koList(std::uint64_t handle) noexcept {
         koList_pool.erase(handle);
         array->clear();
         array->shrink_to_fit();
-        retire(std::move(array));
+        ko_support::retire(std::move(array));
         return true;
     } catch (...) {
         return false;

@@ -1,4 +1,4 @@
-#include "object/retired.h"
+#include "support/retired.h"
 
 #include <cstdint>
 #include <deque>
@@ -15,7 +15,7 @@
 #include <unistd.h>
 #endif
 
-namespace ko_object {
+namespace ko_support {
 
 namespace {
 
@@ -84,4 +84,4 @@ void retire(std::shared_ptr<void> shell, const void* block, std::size_t bytes) n
     }
 }
 
-}  // namespace ko_object
+}  // namespace ko_support

@@ -9,7 +9,7 @@
 // Either way a holder is shared by every record that copies it.
 #pragma once
 
-#include "object/ko_List.h"
+#include "published/ko_List.h"
 
 namespace ko_object {
 

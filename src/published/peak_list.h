@@ -6,7 +6,7 @@
 
 #include "api/peaks.h"
 #include "base/export.h"
-#include "object/ko_Peak.h"
+#include "published/ko_Peak.h"
 #include "reaper/reaper_types.h"
 
 namespace ko_object {

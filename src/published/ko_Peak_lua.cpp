@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "object/ko_Peak.h"
+#include "published/ko_Peak.h"
 
 namespace ko_object {
 

@@ -1,4 +1,4 @@
-#include "object/ko_Peak.h"
+#include "published/ko_Peak.h"
 
 #include <array>
 #include <stdexcept>

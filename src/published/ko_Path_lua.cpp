@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "object/ko_Path.h"
+#include "published/ko_Path.h"
 
 namespace ko_object {
 
