@@ -1,10 +1,10 @@
 // The script writer's reference, generated from the catalogue the library
 // registers, the item families it declares and the functions its Lua module
 // sets: a Markdown page, one self-contained HTML page with a search box, and
-// LuaLS annotations. What the catalogue does not say (units, allowed values,
-// error codes) is data in reference_data.cpp and reference_texts.cpp, kept
-// per family or per operation; generating fails, naming what is missing, when a registered function or
-// parameter has no text, or a text names a function that is not registered.
+// LuaLS annotations. What the definitions do not say (units, allowed values,
+// error codes and their causes) each function's declaration carries beside
+// its definition; generating fails, naming what is missing, when a registered
+// function or parameter has no text.
 #pragma once
 
 #include <string>

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "api/catalogue.h"
+#include "lua/module.h"
+#include "python/python_api.h"
 #include "reference_model.h"
 
 extern "C" int luaopen_reaper_KORVANE_ORCHID(lua_State* L);
@@ -42,10 +44,37 @@ std::string joined(const std::vector<std::string>& parts, const char* separator)
     return out;
 }
 
+const std::vector<code_text>& error_codes() {
+    return ko_api::code_meanings();
+}
+
+const char* meaning_of(int code) {
+    for (const auto& c : error_codes()) {
+        if (c.code == code) return c.meaning;
+    }
+    throw std::runtime_error("no meaning for error code " + std::to_string(code));
+}
+
+const std::vector<python_text>& python_texts() {
+    return python_api::module_docs();
+}
+
+const std::vector<const module_text*>& module_texts() {
+    static const std::vector<const module_text*> all = [] {
+        std::vector<const module_text*> texts;
+        for (const auto& row : ko_api::catalogue()) {
+            if (row.module != nullptr) texts.push_back(row.module);
+        }
+        for (const auto& own : ko_lua::own_docs()) texts.push_back(&own);
+        return texts;
+    }();
+    return all;
+}
+
 const form_info* form_of(const ko_registry::catalogue_row& row) {
     if (row.form == ko_registry::addressing_form::none) return nullptr;
-    // forms() lists the five in form order, as the enumeration does
-    return &forms().at(static_cast<std::size_t>(row.form) - 1);
+    // The form texts list the five in form order, as the enumeration does.
+    return &ko_api::form_docs().at(static_cast<std::size_t>(row.form) - 1);
 }
 
 std::string causes_text(const error_doc& e) {
@@ -122,17 +151,9 @@ const char* find_text(const std::vector<text_of>& texts, const std::string& name
     return nullptr;
 }
 
-template <class T>
-const T* find_key(const std::vector<T>& all, const std::string& key) {
-    for (const auto& t : all) {
-        if (key == t.key) return &t;
-    }
-    return nullptr;
-}
-
 const module_text* find_module(const std::string& name) {
-    for (const auto& m : module_texts()) {
-        if (name == m.name) return &m;
+    for (const module_text* m : module_texts()) {
+        if (name == m->name) return m;
     }
     return nullptr;
 }
@@ -166,17 +187,14 @@ entry catalogue_entry(const catalogue_row& row, const std::string& group) {
     e.group = group;
     e.help = d.help;
     const form_info* form = form_of(row);
-    const op_text* op = nullptr;
+    const ko_registry::doc* op = row.reference;
+    if (op == nullptr) throw std::runtime_error("no text for " + e.name);
     std::size_t leading = 0;
     if (form != nullptr) {
-        op = find_key(family_texts(), row.family);
-        if (op == nullptr) throw std::runtime_error("no text for the family " + row.family);
         leading = form->params.size();
         e.summary = std::string(op->summary) + " (" + form->title + " form.)";
         add_causes(e.causes, form->found);
     } else {
-        op = find_key(operation_texts(), row.name);
-        if (op == nullptr) throw std::runtime_error("no text for " + e.name);
         e.summary = op->summary;
     }
     add_causes(e.causes, op->work);
@@ -185,7 +203,7 @@ entry catalogue_entry(const catalogue_row& row, const std::string& group) {
     auto text = [&](std::size_t i, const std::string& name) -> std::string {
         if (i < leading) return form->params[i];
         if (const char* t = find_text(op->texts, name)) return t;
-        if (const char* t = find_text(common_texts(), name)) return t;
+        if (const char* t = find_text(ko_api::common_texts(), name)) return t;
         throw std::runtime_error("no text for the parameter " + name + " of " + e.name);
     };
 
@@ -290,7 +308,7 @@ std::vector<std::string> module_functions() {
 model build() {
     model m;
     std::set<std::string> seen;
-    for (const auto& g : groups()) {
+    for (const auto& g : ko_api::groups()) {
         model::group_entries ge{&g, {}};
         for (auto part : g.parts) {
             for (const auto& row : part()) {
@@ -319,14 +337,6 @@ model build() {
     for (const auto& row : ko_api::catalogue()) {
         if (seen.count(row.name) == 0) throw std::runtime_error("KO_" + row.name + " is in no group");
     }
-    for (const auto& f : family_texts()) {
-        bool used = false;
-        for (const auto& fam : families()) used = used || f.key == fam.verb + fam.prop;
-        if (!used) throw std::runtime_error(std::string("text for no family: ") + f.key);
-    }
-    for (const auto& o : operation_texts()) {
-        if (seen.count(o.key) == 0) throw std::runtime_error(std::string("text for no function: KO_") + o.key);
-    }
     m.api_functions = ko_api::catalogue().size();
     // The module's functions REAPER lists are documented under their group,
     // those with arrays from the module's own texts; the others under the
@@ -348,14 +358,14 @@ model build() {
         if (mt == nullptr) throw std::runtime_error("no text for the Lua module's " + name);
         m.lua_module.push_back(module_entry(*mt, k_lua_group));
     }
-    for (const auto& mt : module_texts()) {
-        if (std::find(live.begin(), live.end(), mt.name) == live.end()) {
-            throw std::runtime_error(std::string("the Lua module has no ") + mt.name);
+    for (const module_text* mt : module_texts()) {
+        if (std::find(live.begin(), live.end(), mt->name) == live.end()) {
+            throw std::runtime_error(std::string("the Lua module has no ") + mt->name);
         }
         for (const auto& g : m.groups) {
             for (const auto& e : g.entries) {
-                if (e.name == mt.name && !e.eel.empty()) {
-                    throw std::runtime_error(std::string("a Lua module text for ") + mt.name +
+                if (e.name == mt->name && !e.eel.empty()) {
+                    throw std::runtime_error(std::string("a Lua module text for ") + mt->name +
                                              ", which REAPER calls with the catalogue's texts");
                 }
             }

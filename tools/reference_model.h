@@ -9,13 +9,29 @@
 #include <string>
 #include <vector>
 
-#include "reference_data.h"
-
-namespace ko_registry {
-struct catalogue_row;
-}
+#include "api/catalogue.h"
+#include "registry/docs.h"
 
 namespace ko_doc {
+
+using codes = std::vector<int>;
+using ko_api::group_info;
+using ko_registry::cause;
+using ko_registry::causes;
+using ko_registry::code_text;
+using ko_registry::text_of;
+using form_info = ko_registry::form_doc;
+using module_text = ko_registry::module_doc;
+using python_text = ko_registry::python_doc;
+
+// The texts the declarations carry, gathered: the error codes with their
+// meanings, in code order; the Python module's own functions; the texts of
+// every function that works with arrays (the list functions' and the Lua
+// module's own).
+const std::vector<code_text>& error_codes();
+const char* meaning_of(int code);
+const std::vector<python_text>& python_texts();
+const std::vector<const module_text*>& module_texts();
 
 struct value_doc {
     std::string name, c_type, lua_type, text;

@@ -29,4 +29,20 @@ std::vector<ko_registry::catalogue_row> lists();
 std::vector<ko_registry::catalogue_row> errors();
 }  // namespace rows
 
+// The groups the reference is laid out in, each with the rows it lists.
+struct group_info {
+    const char* id;
+    const char* title;
+    const char* intro;
+    std::vector<std::vector<ko_registry::catalogue_row> (*)()> parts;
+};
+const std::vector<group_info>& groups();
+
+// What the reference says of the five addressing forms, in form order.
+const std::vector<ko_registry::form_doc>& form_docs();
+// Parameters whose meaning is the same wherever they appear.
+const std::vector<ko_registry::text_of>& common_texts();
+// Every error code a call can leave, with its meaning, in code order.
+const std::vector<ko_registry::code_text>& code_meanings();
+
 }  // namespace ko_api

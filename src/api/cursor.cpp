@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "api/catalogue.h"
+#include "api/causes.h"
 #include "api/media_item.h"
 
 namespace ko_api {
@@ -103,13 +104,30 @@ KO_VARARG(cursol, GetPlayCursorPosition)
 KO_VARARG(cursol, SetPlayCursorPosition)
 KO_VARARG(cursol, SetPlayCursorPositionFrame)
 
+using namespace ko_api::causes;
+
 // Help texts and the parameter names given whole are published as they stand.
 std::vector<ko_registry::catalogue_row> ko_api::rows::cursor() {
     return {
-        KO_ROW(cursol, GetPlayCursorPosition, "projID,posOut", "Get playcursol position"),
+        KO_ROW(cursol, GetPlayCursorPosition, "projID,posOut", "Get playcursol position",
+               "Where the project plays: the play position while the transport runs, the edit cursor otherwise.",
+               {{"posOut", "position in seconds"}}, {k_project}),
         KO_ROW(cursol, SetPlayCursorPosition, "projID,startEndType,setPos,posOut",
-               "Set playcursol position 0:start 1:end"),
+               "Set playcursol position 0:start 1:end",
+               "Moves the edit cursor to a time in seconds from the project start or end, and reads the position back.",
+               {{"setPos", "time in seconds, measured as startEndType says"},
+                {"posOut", "position in seconds after the move"}},
+               {k_project,
+                {NEGATIVE_POSITION, "setPos is not a number or is minus infinity: the cursor stays"},
+                refused("setPos is plus infinity, or counted from the project end the time is not a finite number: the "
+                        "cursor stays")}),
         KO_ROW(cursol, SetPlayCursorPositionFrame, "projID,startEndType,setFrame,posFrameOut",
-               "Set playcursol position Frame 0:start 1:end"),
+               "Set playcursol position Frame 0:start 1:end",
+               "Moves the edit cursor to a time in video frames from the project start or end.",
+               {{"setFrame", "time in frames at the project's frame rate, measured as startEndType says"},
+                {"posFrameOut", "the cursor's frame after the move"}},
+               {k_project,
+                refused("the project has no frame rate (the frame gives no time), or counted from the project end the "
+                        "time is not a finite number: the cursor stays")}),
     };
 }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "api/catalogue.h"
+#include "api/causes.h"
 #include "api/media_item.h"
 
 namespace ko_api::mediaItem {
@@ -87,17 +88,27 @@ KO_VARARG(mediaItem, DeleteAllSelectedMedia)
 KO_VARARG(mediaItem, DeleteAllTrackMedia)
 KO_VARARG(mediaItem, DeleteAllSelectedTrackMedia)
 
+using namespace ko_api::causes;
+
 // Help texts and the parameter names given whole are published as they stand.
 std::vector<ko_registry::catalogue_row> ko_api::rows::deletion() {
     return ko_registry::join({
         KO_FAMILY_ROWS(Delete, ,
                        {"Delete Media ", "Delete Media ", "Delete Select Media ", "Delete Track Media ",
-                        "Delete Select Track Media "}),
+                        "Delete Select Track Media "},
+                       {}, {"Deletes the item.", {}, {{DELETE_ITEM_FAILED, "REAPER refused to delete the item"}}}),
         {
-            KO_ROW(mediaItem, DeleteAllMedia, "projID", "Delete All Media "),
-            KO_ROW(mediaItem, DeleteAllSelectedMedia, "projID", "Delete Select All Media "),
-            KO_ROW(mediaItem, DeleteAllTrackMedia, "projID,trackID", "Delete Track All Media "),
-            KO_ROW(mediaItem, DeleteAllSelectedTrackMedia, "projID,selectTrackID", "Delete Select Track All Media "),
+            KO_ROW(mediaItem, DeleteAllMedia, "projID", "Delete All Media ",
+                   "Deletes every item of the project; what REAPER deleted stays deleted.", {},
+                   {k_project, k_deletions}),
+            KO_ROW(mediaItem, DeleteAllSelectedMedia, "projID", "Delete Select All Media ",
+                   "Deletes every selected item; what REAPER deleted stays deleted.", {}, {k_project, k_deletions}),
+            KO_ROW(mediaItem, DeleteAllTrackMedia, "projID,trackID", "Delete Track All Media ",
+                   "Deletes every item of a track; what REAPER deleted stays deleted.", {},
+                   {k_project, k_track_at, k_deletions}),
+            KO_ROW(mediaItem, DeleteAllSelectedTrackMedia, "projID,selectTrackID", "Delete Select Track All Media ",
+                   "Deletes every item of a selected track; what REAPER deleted stays deleted.", {},
+                   {k_project, k_selected_track_at, k_deletions}),
         },
     });
 }

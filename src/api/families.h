@@ -6,7 +6,9 @@
 // whose parameter names are the addressing form's followed by the family's
 // own. A family's file defines its work, ko_api::mediaItem::work::VERB PROP:
 // what the operations do to an item already found live, returning the result
-// or the failure that ended it; and it lists the family's help texts.
+// or the failure that ended it; and, in its rows (KO_FAMILY_ROWS, below),
+// everything else the family publishes: its help texts and what the
+// reference says of it. So a new family is this line and its file.
 //
 // X(R, VERB, PROP, SHAPE, N, PARAMS): the operations VERB + form + PROP
 // return R and take, after the addressing parameters, the N (type, name)
@@ -104,8 +106,14 @@
     }
 KO_ITEM_FAMILIES(KO_DECLARE_FAMILY)
 
-// The rows of the family VERB PROP with its help texts, one per form in form
-// order: Item, Media, Selected Media, Track Media, Selected Track Media.
-// A form whose parameter names the catalogue publishes otherwise gives them
-// whole in the second list (null: the names are derived).
-#define KO_FAMILY_ROWS(VERB, PROP, ...) ko_api::family::VERB##PROP(ko_registry::family_texts{__VA_ARGS__})
+// The rows of the family VERB PROP, from everything the family publishes
+// besides its signature (the fields of a family_texts): its help texts, one
+// per form in form order (Item, Media, Selected Media, Track Media, Selected
+// Track Media); the parameter names of a form the catalogue publishes
+// otherwise, given whole (null: the names are derived); and what the
+// reference says of it.
+#define KO_FAMILY_ROWS(VERB, PROP, ...)                            \
+    [] {                                                           \
+        static const ko_registry::family_texts texts{__VA_ARGS__}; \
+        return ko_api::family::VERB##PROP(texts);                  \
+    }()

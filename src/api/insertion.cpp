@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "api/catalogue.h"
+#include "api/causes.h"
 #include "api/media_item.h"
 #include "reaper/binding.h"
 #include "support/path_parts.h"
@@ -259,21 +260,58 @@ KO_VARARG(mediaItem, InsertMediaTrackItemFrame)
 KO_VARARG(mediaItem, InsertMediaTrackIdFrame)
 KO_VARARG(mediaItem, InsertMediaSelectedTrackIdFrame)
 
+using namespace ko_api::causes;
+
 // Help texts and the parameter names given whole are published as they stand.
 std::vector<ko_registry::catalogue_row> ko_api::rows::insertion() {
     return {
-        KO_ROW(mediaItem, InsertMediaOutItem, "projID,filePath", "Insert Media Out Item "),
+        KO_ROW(
+            mediaItem, InsertMediaOutItem, "projID,filePath", "Insert Media Out Item ",
+            "Inserts a media file where REAPER inserts it: at the edit cursor on the selected track; the new item is "
+            "named after its file. A failed insertion leaves no trace.",
+            {{"return", "the new item (nil, None or 0 after a failure)"}},
+            {k_project, k_insert_host, k_insert_missing, k_insert_no_take, refused(k_insert_after)}, "item"),
         KO_ROW(mediaItem, InsertMediaTrackItemSecond, "track,filePath,startEndType,setSecond",
-               "Insert Media Second Track Item Out Item "),
+               "Insert Media Second Track Item Out Item ",
+               "Inserts a media file on a track at a time in seconds; the new item is named after its file. A failed "
+               "insertion leaves no trace.",
+               {{"return", "the new item (nil, None or 0 after a failure)"}},
+               {k_dead_track, k_insert_host, k_insert_missing, k_insert_no_take, k_insert_second_nan,
+                refused(k_insert_second_after)},
+               "item"),
         KO_ROW(mediaItem, InsertMediaTrackIdSecond, "projID,trackID,filePath,startEndType,setSecond",
-               "Insert Media Second Track Id Out Item "),
+               "Insert Media Second Track Id Out Item ",
+               "Inserts a media file on a track found by index, at a time in seconds.",
+               {{"return", "the new item (nil, None or 0 after a failure)"}},
+               {k_project, k_track_at, k_insert_host, k_insert_missing, k_insert_no_take, k_insert_second_nan,
+                refused(k_insert_second_after)},
+               "item"),
         KO_ROW(mediaItem, InsertMediaSelectedTrackIdSecond, "projID,selectTrackID,filePath,startEndType,setSecond",
-               "Insert Media Second Select Track Id Out Item "),
+               "Insert Media Second Select Track Id Out Item ",
+               "Inserts a media file on a selected track found by index, at a time in seconds.",
+               {{"return", "the new item (nil, None or 0 after a failure)"}},
+               {k_project, k_selected_track_at, k_insert_host, k_insert_missing, k_insert_no_take, k_insert_second_nan,
+                refused(k_insert_second_after)},
+               "item"),
         KO_ROW(mediaItem, InsertMediaTrackItemFrame, "track, filePath, startEndType, setFrame",
-               "Insert Media Frame Track Item Out Item "),
-        KO_ROW(mediaItem, InsertMediaTrackIdFrame, "projID,trackID, filePath, startEndType, setFrame",
-               "Insert Media Frame Track Id Out Item "),
+               "Insert Media Frame Track Item Out Item ",
+               "Inserts a media file on a track at a time in video frames; the new item is named after its file.",
+               {{"return", "the new item (nil, None or 0 after a failure)"}},
+               {k_dead_track, k_insert_host, k_insert_missing, k_insert_no_take, refused(k_insert_frame_after)},
+               "item"),
+        KO_ROW(
+            mediaItem, InsertMediaTrackIdFrame, "projID,trackID, filePath, startEndType, setFrame",
+            "Insert Media Frame Track Id Out Item ",
+            "Inserts a media file on a track found by index, at a time in video frames.",
+            {{"return", "the new item (nil, None or 0 after a failure)"}},
+            {k_project, k_track_at, k_insert_host, k_insert_missing, k_insert_no_take, refused(k_insert_frame_after)},
+            "item"),
         KO_ROW(mediaItem, InsertMediaSelectedTrackIdFrame, "projID,selectTrackID, filePath, startEndType, setFrame",
-               "Insert Media Frame Select Track Id Out Item "),
+               "Insert Media Frame Select Track Id Out Item ",
+               "Inserts a media file on a selected track found by index, at a time in video frames.",
+               {{"return", "the new item (nil, None or 0 after a failure)"}},
+               {k_project, k_selected_track_at, k_insert_host, k_insert_missing, k_insert_no_take,
+                refused(k_insert_frame_after)},
+               "item"),
     };
 }

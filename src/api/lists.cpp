@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "api/catalogue.h"
+#include "api/causes.h"
 #include "api/media_item.h"
 
 namespace ko_api::mediaItem {
@@ -141,21 +142,86 @@ std::vector<MediaItem*> InsertMediaItems(MediaTrack* track, std::vector<std::str
 
 }  // namespace ko_api::mediaItem
 
+using namespace ko_api::causes;
+
 std::vector<ko_registry::catalogue_row> ko_api::rows::lists() {
     return {
         KO_ARRAY_ROW(mediaItem, GetMediaItemList, "void", "ReaProject*,MediaItemArray*", "projID,itemListOut",
-                     "Get list of mediaitems"),
+                     "Get list of mediaitems", "KO_GetMediaItemList", "Every item of a project, in index order.",
+                     {{"projID", "ReaProject|0|nil", "the project (0 or nil: the active project)"}},
+                     {{"items", "MediaItem[]", k_items_result}},
+                     {{PROJECT_NOT_FOUND, k_no_project}, {UNEXPECTED_ERROR, k_no_memory}},
+                     "items = ko.get_media_item_list(projID)"),
         KO_ARRAY_ROW(mediaItem, GetSelectedMediaItemList, "void", "ReaProject*,MediaItemArray*", "projID,itemListOut",
-                     "Get list of selected mediaitems"),
+                     "Get list of selected mediaitems", "KO_GetSelectedMediaItemList",
+                     "The selected items of a project.",
+                     {{"projID", "ReaProject|0|nil", "the project (0 or nil: the active project)"}},
+                     {{"items", "MediaItem[]", k_items_result}},
+                     {{PROJECT_NOT_FOUND, k_no_project}, {UNEXPECTED_ERROR, k_no_memory}},
+                     "items = ko.get_selected_media_item_list(projID)"),
         KO_ARRAY_ROW(mediaItem, GetTrackMediaItemList, "void", "ReaProject*,int,MediaItemArray*",
-                     "projID,trackID,itemListOut", "Get list of mediaitems in track specified by trackID"),
+                     "projID,trackID,itemListOut", "Get list of mediaitems in track specified by trackID",
+                     "KO_GetTrackMediaItemList", "The items of a track found by index.",
+                     {{"projID", "ReaProject|0|nil", "the project (0 or nil: the active project)"},
+                      {"trackID", "integer", "index of the track in the project, from 0"}},
+                     {{"items", "MediaItem[]", k_items_result}},
+                     {{PROJECT_NOT_FOUND, k_no_project},
+                      {TRACK_NOT_FOUND, "the project has no track at that index"},
+                      {UNEXPECTED_ERROR, k_no_memory}},
+                     "items = ko.get_track_media_item_list(projID, trackID)"),
         KO_ARRAY_ROW(mediaItem, GetSelectedTrackMediaItemList, "void", "ReaProject*,int,MediaItemArray*",
                      "projID,selectedTrackID,itemListOut",
-                     "Get list of mediaitems in selected track specified by selectedTrackID"),
-        KO_ARRAY_ROW(mediaItem, SelectMediaItems, "void", "MediaItemArray*,bool", "itemList,isSelected",
-                     "Switch mediaitem selected true: selected / false: unselected"),
-        KO_ARRAY_ROW(mediaItem, InsertMediaItems, "void", "MediaTrack*,StringArray*,double,double,int,array*",
-                     "track,sourcePathList,startPos,interval,timeUnitType,itemListOut",
-                     "Insert audio files as mediaitem in bulk"),
+                     "Get list of mediaitems in selected track specified by selectedTrackID",
+                     "KO_GetSelectedTrackMediaItemList", "The items of a selected track found by index.",
+                     {{"projID", "ReaProject|0|nil", "the project (0 or nil: the active project)"},
+                      {"selectedTrackID", "integer", "index among the selected tracks of the project, from 0"}},
+                     {{"items", "MediaItem[]", k_items_result}},
+                     {{PROJECT_NOT_FOUND, k_no_project},
+                      {TRACK_NOT_FOUND, "fewer tracks than that are selected"},
+                      {UNEXPECTED_ERROR, k_no_memory}},
+                     "items = ko.get_selected_track_media_item_list(projID, selectedTrackID)"),
+        KO_ARRAY_ROW(
+            mediaItem, SelectMediaItems, "void", "MediaItemArray*,bool", "itemList,isSelected",
+            "Switch mediaitem selected true: selected / false: unselected", "KO_SelectMediaItems",
+            "Selects or unselects the items of a list; handles that are no longer items are passed over. Only the "
+            "boolean `true` selects: `1` unselects, unlike REAPER's own functions, which take any number but 0 as "
+            "true. (The Python module's `select_media_items` takes `selected` by its truth, so there 1 selects.)",
+            {{"itemList", "MediaItem[]", "the items (a table; anything else selects nothing and leaves 21)"},
+             {"isSelected", "boolean",
+              "`true` selects; anything else unselects: `false`, nil, and numbers, 1 included"}},
+            {},
+            {{INVALID_LIST, "itemList is not a table: nothing is selected or unselected"},
+             {UNEXPECTED_ERROR, "memory ran out reading the list"}},
+            "ko.select_media_items(itemList, isSelected)"),
+        KO_ARRAY_ROW(
+            mediaItem, InsertMediaItems, "void", "MediaTrack*,StringArray*,double,double,int,array*",
+            "track,sourcePathList,startPos,interval,timeUnitType,itemListOut",
+            "Insert audio files as mediaitem in bulk", "KO_InsertMediaItems",
+            "Inserts files on a track one after another, each interval after the end of the previous item. A path "
+            "that names no regular file gets no entry in the answer; a file REAPER does not insert leaves a hole, and "
+            "the next file goes where it would have gone; either leaves 42. A position that leaves the range of "
+            "places stops the insertion there with 14. What was inserted stays inserted and is answered, whatever "
+            "the code.",
+            {{"track", "MediaTrack", "the track (a handle)"},
+             {"sourcePathList", "string[]",
+              "paths of the media files (a table; anything else inserts nothing and leaves 21)"},
+             {"startPos", "number", "where the first file goes: seconds, or frames when timeUnitType is 1"},
+             {"interval", "number", "gap after the end of each item: seconds, or frames when timeUnitType is 1"},
+             {"timeUnitType", "integer", "1: positions in frames at the project's frame rate; other values: seconds"}},
+            {{"items", "(MediaItem|nil)[]",
+              "an entry per path that names a file: the item, or a hole where REAPER inserted nothing"}},
+            {{TRACK_NOT_FOUND, "the handle is not a live track: nothing is inserted"},
+             {NEGATIVE_POSITION, "startPos is not a number or is minus infinity: nothing is inserted"},
+             {SET_VALUE_FAILED,
+              "before anything is inserted: startPos is plus infinity, interval is not a finite number, in frames "
+              "startPos lies beyond the range of a 32-bit integer, or REAPER did not make the track's project the "
+              "active tab; later: the next position left that range or is no longer finite, and the insertion "
+              "stopped before that file"},
+             {INVALID_LIST, "sourcePathList is not a table: nothing is inserted"},
+             {FILE_SKIPPED,
+              "a path names no regular file (missing, a folder, a link loop, a name too long; it gets no entry), or "
+              "REAPER inserted nothing from a file (a hole); the other files are inserted"},
+             {UNEXPECTED_ERROR, "REAPER lacks a function an insertion needs, or memory ran out building the answer"}},
+            "items = ko.insert_media_items(track, sourcePathList, startPos, interval, timeUnitType == 1)"),
     };
 }

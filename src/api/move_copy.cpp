@@ -1,6 +1,7 @@
 // Moving an item to another track, and copying an item's active take onto a
 // new item.
 #include "api/catalogue.h"
+#include "api/causes.h"
 #include "api/media_item.h"
 
 namespace ko_api::mediaItem {
@@ -109,15 +110,32 @@ result<bool> work::SetActiveTakeCopy(MediaItem* item, int setTrackID, double set
 
 }  // namespace ko_api::mediaItem
 
+using namespace ko_api::causes;
+
 // Help texts and the parameter names given whole are published as they stand.
 std::vector<ko_registry::catalogue_row> ko_api::rows::move_copy() {
     return ko_registry::join({
         KO_FAMILY_ROWS(Set, MoveToTrack,
                        {"Set Media Move Track", "Set Media Move Track", "Set Select Media Move Track",
-                        "Set Track Media Move Track", "Set Track Media Move Track"}),
+                        "Set Track Media Move Track", "Set Track Media Move Track"},
+                       {},
+                       {"Moves the item to another track of its project.",
+                        {{"moveTrackID", "index of the destination track in the item's project, from 0"}},
+                        {{TRACK_NOT_FOUND, "the item's project has no track at moveTrackID"},
+                         {MOVE_ITEM_FAILED, "REAPER refused the move"}}}),
         KO_FAMILY_ROWS(
             Set, ActiveTakeCopy,
             {"Set Media Item ActiveTake copy", "Set Media ActiveTake copy", "Set Select Media ActiveTake copy",
-             "Set Track Media ActiveTake copy", "Set Select Track Media ActiveTake copy"}),
+             "Set Track Media ActiveTake copy", "Set Select Track Media ActiveTake copy"},
+            {},
+            {"Makes a new item from the item's active take (source, offsets, pitch, rate, fades, volume) on a track of "
+             "the same project; a failure leaves nothing behind.",
+             {{"setTrackID", "index of the track for the new item, from 0"},
+              {"setPosition", "start of the new item in seconds"}},
+             {{TRACK_NOT_FOUND, "the item's project has no track at setTrackID"},
+              {NEGATIVE_POSITION, "setPosition is not a number or is minus infinity"},
+              refused("setPosition is plus infinity, or REAPER refused a value of the copy (a take, its name, its "
+                      "source): the copy is taken away again"),
+              {UNEXPECTED_ERROR, "REAPER made no new item on the track"}}}),
     });
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "api/catalogue.h"
+#include "api/causes.h"
 #include "api/media_item.h"
 #include "support/utility.h"
 
@@ -79,23 +80,39 @@ result<bool> work::SetMute(MediaItem* item, bool setType) {
 
 }  // namespace ko_api::mediaItem
 
+using namespace ko_api::causes;
+
 // Help texts and the parameter names given whole are published as they stand.
 std::vector<ko_registry::catalogue_row> ko_api::rows::name_mute() {
     return ko_registry::join({
-        KO_FAMILY_ROWS(Get, Name,
-                       {"Get media item name", "Get media name", "Get select media name", "Get track media name",
-                        "Get select track media name"},
-                       {nullptr, nullptr, "projID,itemID,nameOut,nameOut_sz", nullptr, nullptr}),
+        KO_FAMILY_ROWS(
+            Get, Name,
+            {"Get media item name", "Get media name", "Get select media name", "Get track media name",
+             "Get select track media name"},
+            {nullptr, nullptr, "projID,itemID,nameOut,nameOut_sz", nullptr, nullptr},
+            {"The name of the item's active take, each line cut at its first dot that has a character after it "
+             "(take.01.wav gives take).",
+             {{"nameOut", "the name (text)"}},
+             {k_no_take}}),
         KO_FAMILY_ROWS(Set, Name,
                        {"Set media item name", "Set media name", "Set select media name", "Set track media name",
                         "Set select track media name"},
                        {nullptr, nullptr, "projID,itemID,setName", "projID,trackId,trackItemID,setName",
-                        "projID,selectTrackId,trackItemID,setName"}),
-        KO_FAMILY_ROWS(Get, Mute,
-                       {"Get Media item Mute Type", "Get Media Mute Type", "Get Select Media Mute Type",
-                        "Get Track Media Mute Type", "Get Select Track Media Mute Type"}),
+                        "projID,selectTrackId,trackItemID,setName"},
+                       {"Names the item's active take.",
+                        {{"setName", "the new name (text, up to 1023 bytes kept)"}},
+                        {k_no_take, refused("REAPER refused the name")}}),
+        KO_FAMILY_ROWS(
+            Get, Mute,
+            {"Get Media item Mute Type", "Get Media Mute Type", "Get Select Media Mute Type",
+             "Get Track Media Mute Type", "Get Select Track Media Mute Type"},
+            {}, {"Whether the item is muted.", {{"return", "true when muted (false after a failure)"}}, {}, "mute"}),
         KO_FAMILY_ROWS(Set, Mute,
                        {"Get Media Item Mute Type", "Get Media Mute Type", "Get Select Media Mute Type",
-                        "Get Track Media Mute Type", "Get Select Track Media Mute Type"}),
+                        "Get Track Media Mute Type", "Get Select Track Media Mute Type"},
+                       {},
+                       {"Mutes or unmutes the item.",
+                        {{"setType", "true mutes, false unmutes"}},
+                        {refused("REAPER refused the mute state")}}),
     });
 }

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "api/catalogue.h"
+#include "api/causes.h"
 #include "api/media_item.h"
 
 namespace ko_api::mediaItem {
@@ -74,25 +75,47 @@ result<bool> work::SetRate(MediaItem* item, double setRate) {
 
 }  // namespace ko_api::mediaItem
 
+using namespace ko_api::causes;
+
 // Help texts and the parameter names given whole are published as they stand.
 std::vector<ko_registry::catalogue_row> ko_api::rows::pitch_rate() {
     return ko_registry::join({
-        KO_FAMILY_ROWS(Get, Pitch,
-                       {"Get Media Item Pitch", "Get Media Pitch", "Get Select Media Pitch", "Get Track Media Pitch",
-                        "Get Track Media Pitch"}),
+        KO_FAMILY_ROWS(
+            Get, Pitch,
+            {"Get Media Item Pitch", "Get Media Pitch", "Get Select Media Pitch", "Get Track Media Pitch",
+             "Get Track Media Pitch"},
+            {}, {"The pitch shift of the item's active take.", {{"pitchOut", "pitch in semitones"}}, {k_no_take}}),
         KO_FAMILY_ROWS(Set, Pitch,
                        {"Set Media Item Pitch", "Set Media Pitch", "Set Select Media Pitch", "Set Track Media Pitch",
-                        "Set Select Track Media Pitch"}),
+                        "Set Select Track Media Pitch"},
+                       {},
+                       {"Sets the pitch shift of the item's active take.",
+                        {{"setPitch", "pitch in semitones"}},
+                        {k_no_take, refused("setPitch is not a finite number, or REAPER refused the pitch")}}),
         KO_FAMILY_ROWS(Set, AddPitch,
                        {"Set Media Item Add Pitch", "Set Media Add Pitch", "Set Select Media Add Pitch",
-                        "Set Track Media Add Pitch", "Set Select Track Media Add Pitch"}),
+                        "Set Track Media Add Pitch", "Set Select Track Media Add Pitch"},
+                       {},
+                       {"Changes the pitch shift of the item's active take by an amount.",
+                        {{"addPitch", "semitones added to the current pitch"}},
+                        {k_no_take, refused("the new pitch is not a finite number, or REAPER refused it")}}),
         KO_FAMILY_ROWS(Get, Rate,
                        {"Get Media Item Rate", "Get Media Rate", "Get Select Media Rate", "Get Track Media Rate",
                         "Get Select Track Media Rate"},
-                       {nullptr, nullptr, "projID,itemID,rateOut", nullptr, nullptr}),
-        KO_FAMILY_ROWS(Set, Rate,
-                       {"Set Media Item Rate", "Set Media Rate", "Set Select Media Rate", "Set Track Media Rate",
-                        "Set Select Track Media Rate"},
-                       {nullptr, nullptr, nullptr, nullptr, "projID,trackID,trackItemID,setRate"}),
+                       {nullptr, nullptr, "projID,itemID,rateOut", nullptr, nullptr},
+                       {"The playback rate of the item's active take.",
+                        {{"rateOut", "playback rate (1: normal speed)"}},
+                        {k_no_take}}),
+        KO_FAMILY_ROWS(
+            Set, Rate,
+            {"Set Media Item Rate", "Set Media Rate", "Set Select Media Rate", "Set Track Media Rate",
+             "Set Select Track Media Rate"},
+            {nullptr, nullptr, nullptr, nullptr, "projID,trackID,trackItemID,setRate"},
+            {"Sets the playback rate of the item's active take; the item's length and fades scale by old rate / new "
+             "rate, so it covers the same stretch of its source.",
+             {{"setRate", "playback rate, above 0 (1: normal speed)"}},
+             {k_no_take,
+              refused("setRate or the take's current rate is not a finite number above 0, the new length or fades "
+                      "would not be finite, or REAPER refused one of the writes: then nothing is changed")}}),
     });
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "api/catalogue.h"
+#include "api/causes.h"
 #include "api/media_item.h"
 
 namespace ko_api {
@@ -72,33 +73,61 @@ result<int> work::GetEndTimeFrame(MediaItem* item) {
 
 }  // namespace ko_api::mediaItem
 
+using namespace ko_api::causes;
+
 // Help texts and the parameter names given whole are published as they stand.
 std::vector<ko_registry::catalogue_row> ko_api::rows::position() {
     return ko_registry::join({
         KO_FAMILY_ROWS(Get, StartTimeSeconds,
                        {"Get Media Item StartTime", "Get Media StartTime", "Get select Media StartTime",
-                        "Get track Media StartTime", "Get select track Media StartTime"}),
+                        "Get track Media StartTime", "Get select track Media StartTime"},
+                       {}, {"The item's start.", {{"secondOut", "start in seconds from the project start"}}, {}}),
         KO_FAMILY_ROWS(
             Get, StartTimeFrame,
             {"Get Media Item StartTime Frame", "Get Media StartTime Frame", "Get Select Media StartTime Frame",
-             "Get Track Media StartTime Frame", "Get Select Track Media StartTime Frame"}),
+             "Get Track Media StartTime Frame", "Get Select Track Media StartTime Frame"},
+            {},
+            {"The item's start in video frames.",
+             {{"return", "start in frames at the frame rate of the item's project, counted from 0"}},
+             {},
+             "startFrame"}),
         KO_FAMILY_ROWS(
             Set, StartTimeSeconds,
             {"Set Media StartTime Seconds", "Set Media StartTime Seconds", "Set Select Media StartTime Seconds",
-             "Set Track Media StartTime Seconds", "Set Select Track Media StartTime Seconds"}),
-        KO_FAMILY_ROWS(Set, StartTimeFrame,
-                       {"Set Media StartTime Frame", "Set Media StartTime Frame", "Set Select Media StartTime Frame",
-                        "Set Track Media StartTime Frame", "Set Select Track Media StartTime Frame"}),
+             "Set Track Media StartTime Seconds", "Set Select Track Media StartTime Seconds"},
+            {},
+            {"Moves the item to a new start.",
+             {{"setSeconds", "new start in seconds, 0 or more"}},
+             {{NEGATIVE_POSITION, "setSeconds is below 0, not a number or minus infinity"},
+              refused("setSeconds is plus infinity, or REAPER refused the position")}}),
+        KO_FAMILY_ROWS(
+            Set, StartTimeFrame,
+            {"Set Media StartTime Frame", "Set Media StartTime Frame", "Set Select Media StartTime Frame",
+             "Set Track Media StartTime Frame", "Set Select Track Media StartTime Frame"},
+            {},
+            {"Moves the item to a new start given in video frames.",
+             {{"setFrame", "new start in frames at the active project's frame rate, 0 or more"}},
+             {{NEGATIVE_POSITION, "setFrame is below 0, not a number or minus infinity"},
+              refused("setFrame is plus infinity, the active project has no frame rate (the frame gives no time), "
+                      "or REAPER refused the position")}}),
         KO_FAMILY_ROWS(Get, Length,
                        {"Get Media item Length", "Get Media Length", "Get Select Media Length",
-                        "Get Track Media Length", "Get Select Track Media Length"}),
-        KO_FAMILY_ROWS(Get, EndTime,
-                       {"Get Media Item EndTime", "Get Media EndTime", "Get Select Media EndTime",
-                        "Get Track Media EndTime", "Get Select Track Media EndTime"}),
+                        "Get Track Media Length", "Get Select Track Media Length"},
+                       {}, {"The item's length.", {{"lengthOut", "length in seconds"}}, {}}),
+        KO_FAMILY_ROWS(
+            Get, EndTime,
+            {"Get Media Item EndTime", "Get Media EndTime", "Get Select Media EndTime", "Get Track Media EndTime",
+             "Get Select Track Media EndTime"},
+            {}, {"The item's end (start plus length).", {{"endTimeOut", "end in seconds from the project start"}}, {}}),
         KO_FAMILY_ROWS(Get, EndTimeFrame,
                        {"Get end frame of mediaItem", "Get end frame of mediaItem specified by itemID",
                         "Get end frame of mediaItem specified by selectItemID",
                         "Get end frame of mediaItem specified by trackID and trackItemID",
-                        "Get end frame of mediaItem specified by selectTrackID and trackItemID"}),
+                        "Get end frame of mediaItem specified by selectTrackID and trackItemID"},
+                       {},
+                       {"The item's end in video frames.",
+                        {{"return", "end in frames at the frame rate of the item's project (0 after a failure)"}},
+                        {},
+                        "endFrame"}),
     });
 }

@@ -1,5 +1,6 @@
 // Selecting and unselecting items.
 #include "api/catalogue.h"
+#include "api/causes.h"
 #include "api/media_item.h"
 
 namespace ko_api::mediaItem {
@@ -57,11 +58,22 @@ KO_VARARG(mediaItem, SetMediaSelected)
 KO_VARARG(mediaItem, SetTrackMediaSelected)
 KO_VARARG(mediaItem, SetAllMediaSelected)
 
+using namespace ko_api::causes;
+
 // Help texts and the parameter names given whole are published as they stand.
 std::vector<ko_registry::catalogue_row> ko_api::rows::selection() {
     return {
-        KO_ROW(mediaItem, SetMediaSelected, "projID,itemID,selectType", "Set Media Selected"),
-        KO_ROW(mediaItem, SetTrackMediaSelected, "projID,trackID,trackItemID,selectType", "Set Track Media Selected"),
-        KO_ROW(mediaItem, SetAllMediaSelected, "projID,selectType", "Set All Media Selected"),
+        KO_ROW(mediaItem, SetMediaSelected, "projID,itemID,selectType", "Set Media Selected",
+               "Selects or unselects an item found by index.", {},
+               {k_project, {ITEM_NOT_FOUND, "the project has no item at itemID"}}),
+        KO_ROW(mediaItem, SetTrackMediaSelected, "projID,trackID,trackItemID,selectType", "Set Track Media Selected",
+               "Selects or unselects an item found by track and index in the track.", {},
+               {k_project, k_track_at, {ITEM_NOT_FOUND, "the track has no item at trackItemID"}}),
+        KO_ROW(mediaItem, SetAllMediaSelected, "projID,selectType", "Set All Media Selected",
+               "Selects or unselects every item of the project.", {},
+               {k_project,
+                {ITEM_NOT_FOUND,
+                 "REAPER gave no item at an index below its count of items; the others are done all "
+                 "the same"}}),
     };
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "api/catalogue.h"
+#include "api/causes.h"
 #include "api/media_item.h"
 #include "support/utility.h"
 
@@ -161,37 +162,69 @@ KO_VARARG(mediaItem, GetTrackItemMediaTypeCount)
 KO_VARARG(mediaItem, GetTrackMediaTypeCount)
 KO_VARARG(mediaItem, GetSelectedTrackMediaTypeCount)
 
+using namespace ko_api::causes;
+
 // Help texts and the parameter names given whole are published as they stand.
 std::vector<ko_registry::catalogue_row> ko_api::rows::source_info() {
     return ko_registry::join({
         {
-            KO_ROW(mediaItem, GetMediaTypeCount, "projID,mediaType,allCountOut,typeCountOut",
-                   "Get type count of media"),
+            KO_ROW(mediaItem, GetMediaTypeCount, "projID,mediaType,allCountOut,typeCountOut", "Get type count of media",
+                   "Counts the items of a project, and among them those of one source type.", {}, {k_project}),
             KO_ROW(mediaItem, GetSelectedMediaTypeCount, "projID,mediaType,allCountOut,typeCountOut",
-                   "Get type count of select media"),
+                   "Get type count of select media",
+                   "Counts the selected items, and among them those of one source type.", {}, {k_project}),
             KO_ROW(mediaItem, GetTrackItemMediaTypeCount, "track,mediaType,allCountOut,typeCountOut",
-                   "Get type count of track item media"),
+                   "Get type count of track item media",
+                   "Counts the items of a track, and among them those of one source type.", {}, {k_dead_track}),
             KO_ROW(mediaItem, GetTrackMediaTypeCount, "projID,trackID,mediaType,allCountOut,typeCountOut",
-                   "Get type count of track media"),
+                   "Get type count of track media",
+                   "Counts the items of a track found by index, and those of one source type.", {},
+                   {k_project, k_track_at}),
             KO_ROW(mediaItem, GetSelectedTrackMediaTypeCount, "projID,selectTrackID,mediaType,allCountOut,typeCountOut",
-                   "Get type count of select track media"),
+                   "Get type count of select track media",
+                   "Counts the items of a selected track found by index, and those of one source type.", {},
+                   {k_project, k_selected_track_at}),
         },
         KO_FAMILY_ROWS(Get, BitRate,
                        {"Get Bit rate of media Item", "Get Bit rate of media", "Get Bit rate of select media",
-                        "Get Bit rate of track media", "Get Bit rate of select track media"}),
+                        "Get Bit rate of track media", "Get Bit rate of select track media"},
+                       {},
+                       {"Bits per sample of the source of the item's active take.",
+                        {{"return", "bits per sample (0 after a failure)"}},
+                        {k_no_take, k_no_source},
+                        "bitRate"}),
         KO_FAMILY_ROWS(Get, SampleRate,
                        {"Get sample rate of media item", "Get sample rate of media", "Get sample rate of selectMedia",
-                        "Get sample rate of trackMedia", "Get sample rate of selectTrackMedia"}),
-        KO_FAMILY_ROWS(Get, NumChannels,
-                       {"Get the number of media item channels", "Get the number of media channels",
-                        "Get the number of selectMedia channels", "Get the number of trackMedia channels",
-                        "Get the number of selectTrackMedia channels"}),
-        KO_FAMILY_ROWS(Get, ChannelMode,
-                       {"Get media item channel mode", "Get media channel mode", "Get select media channel mode",
-                        "Get track media channel mode", "Get select track media channel mode"},
-                       {nullptr, nullptr, nullptr, nullptr, "projID,sselectTrackID,trackItemID"}),
+                        "Get sample rate of trackMedia", "Get sample rate of selectTrackMedia"},
+                       {},
+                       {"Sample rate of the source of the item's active take.",
+                        {{"return", "sample rate in Hz (0 after a failure)"}},
+                        {k_no_take, k_no_source},
+                        "sampleRate"}),
+        KO_FAMILY_ROWS(
+            Get, NumChannels,
+            {"Get the number of media item channels", "Get the number of media channels",
+             "Get the number of selectMedia channels", "Get the number of trackMedia channels",
+             "Get the number of selectTrackMedia channels"},
+            {},
+            {"How many channels the active take plays under its channel mode.",
+             {{"return",
+               "channels: the source's count under modes 0 and 1, 1 for a mono source and under modes 2 to 66, "
+               "2 from mode 67 (0 after a failure)"}},
+             {k_no_take, k_no_source},
+             "numChannels"}),
+        KO_FAMILY_ROWS(
+            Get, ChannelMode,
+            {"Get media item channel mode", "Get media channel mode", "Get select media channel mode",
+             "Get track media channel mode", "Get select track media channel mode"},
+            {nullptr, nullptr, nullptr, nullptr, "projID,sselectTrackID,trackItemID"},
+            {"The channel mode of the item's active take.", {{"return", k_channel_modes}}, {k_no_take}, "channelMode"}),
         KO_FAMILY_ROWS(Set, ChannelMode,
                        {"Set media item channel mode", "Set media channel mode", "Set select media channel mode",
-                        "Set track media channel mode", "Set select track media channel mode"}),
+                        "Set track media channel mode", "Set select track media channel mode"},
+                       {},
+                       {"Sets the channel mode of the item's active take.",
+                        {{"setChannelMode", k_channel_modes}},
+                        {k_no_take, refused("REAPER refused the channel mode")}}),
     });
 }

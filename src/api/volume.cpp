@@ -1,5 +1,6 @@
 // Item volume in decibels: read, set, and change by an amount.
 #include "api/catalogue.h"
+#include "api/causes.h"
 #include "api/media_item.h"
 #include "support/utility.h"
 
@@ -34,17 +35,32 @@ result<bool> work::SetAddVolume(MediaItem* item, double addVolume) {
 
 }  // namespace ko_api::mediaItem
 
+using namespace ko_api::causes;
+
 // Help texts and the parameter names given whole are published as they stand.
 std::vector<ko_registry::catalogue_row> ko_api::rows::volume() {
     return ko_registry::join({
         KO_FAMILY_ROWS(Get, Volume,
                        {"Get Media Item Volume", "Get Media Volume", "Get Select Media Volume",
-                        "Get Track Media Volume", "Get Select Track Media Volume"}),
-        KO_FAMILY_ROWS(Set, Volume,
-                       {"Set Media item Volume", "Set Media Volume", "Set Select Media Volume",
-                        "Set Track Media Volume", "Set Select Track Media Volume"}),
-        KO_FAMILY_ROWS(Set, AddVolume,
-                       {"Set Media item Add Volume", "Set Media Add Volume", "Set Select Media Add Volume",
-                        "Set Track Media Add Volume", "Set Select Track Media Add Volume"}),
+                        "Get Track Media Volume", "Get Select Track Media Volume"},
+                       {}, {"The item's volume.", {{"volumeOut", "volume in dB, to 2 decimals (-inf: silence)"}}, {}}),
+        KO_FAMILY_ROWS(
+            Set, Volume,
+            {"Set Media item Volume", "Set Media Volume", "Set Select Media Volume", "Set Track Media Volume",
+             "Set Select Track Media Volume"},
+            {},
+            {"Sets the item's volume.",
+             {{"volume", "volume in dB (-inf: silence)"}},
+             {refused("the level gives no finite factor (not a number, plus infinity, or above about +6000 dB), or "
+                      "REAPER refused the volume")}}),
+        KO_FAMILY_ROWS(
+            Set, AddVolume,
+            {"Set Media item Add Volume", "Set Media Add Volume", "Set Select Media Add Volume",
+             "Set Track Media Add Volume", "Set Select Track Media Add Volume"},
+            {},
+            {"Changes the item's volume by an amount.",
+             {{"addVolume", "dB added to the current volume (negative: quieter)"}},
+             {refused("the new level gives no finite factor (not a number, plus infinity, or above about +6000 "
+                      "dB), or REAPER refused the volume")}}),
     });
 }

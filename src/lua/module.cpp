@@ -14,11 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "api/causes.h"
 #include "api/error.h"
 #include "api/media_item.h"
 #include "api/peaks.h"
 #include "base/export.h"
 #include "lua/lua_utility.h"
+#include "lua/module.h"
 #include "reaper/binding.h"
 #include "support/bridge.h"
 
@@ -278,4 +280,26 @@ extern "C" KO_EXPORT int luaopen_reaper_KORVANE_ORCHID(lua_State* L) {
     }
     KO_ORCHID::set_functions(L);
     return 1;
+}
+
+using namespace ko_api::causes;
+
+const std::vector<ko_registry::module_doc>& ko_lua::own_docs() {
+    static const std::vector<ko_registry::module_doc> docs = {
+        {"KO_GetMediaItemPeakList",
+         "The item's peak envelope, one point per millisecond.",
+         {{"item", "MediaItem", "the item (a handle)"}},
+         {{"peaks", "KO_Peak[]",
+           "{Time=, MaxPeak=, MinPeak=} per point: seconds from the item's start, levels in dB, never below -80 "
+           "(an empty table after a failure)"}},
+         {{ITEM_NOT_FOUND, "the handle is not a live item: deleted, or not an item at all"},
+          {TAKE_NOT_FOUND, "the item has no active take (an empty item)"},
+          {PEAKS_NOT_AVAILABLE,
+           "the item is shorter than half a millisecond, or REAPER delivered no peaks for its take (no peak "
+           "file yet, a source without audio)"},
+          {PEAK_LIST_TOO_LONG, "the item is longer than one hour (3,600,000 points): nothing is read"},
+          {UNEXPECTED_ERROR, k_no_memory}},
+         "peaks = ko.peaks(item)"},
+    };
+    return docs;
 }

@@ -15,9 +15,11 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "base/export.h"
 #include "reaper/reaper_types.h"
+#include "registry/docs.h"
 
 namespace python_api {
 
@@ -110,5 +112,8 @@ KO_EXPORT handle_t py_GetMediaItemPeakList(MediaItem* item) noexcept;
 KO_EXPORT int py_read_peaks(handle_t handle, double* out, int capacity) noexcept;
 
 }  // extern "C"
+
+// What the reference says of the Python module's own functions.
+const std::vector<ko_registry::python_doc>& module_docs();
 
 }  // namespace python_api

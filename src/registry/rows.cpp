@@ -46,10 +46,12 @@ std::vector<catalogue_row> join(std::initializer_list<std::vector<catalogue_row>
 }
 
 catalogue_row array_row(const char* name, const char* return_type, const char* param_types, const char* param_names,
-                        const char* help) {
+                        const char* help, const module_doc& module) {
     void* empty = untyped(&__verarg_empty);
-    return {make_record(empty, empty, name, return_type, param_types, param_names, help), name, return_type,
-            param_types};
+    catalogue_row row{make_record(empty, empty, name, return_type, param_types, param_names, help), name, return_type,
+                      param_types};
+    row.module = &module;
+    return row;
 }
 
 }  // namespace ko_registry

@@ -11,6 +11,7 @@
 
 #include "base/export.h"
 #include "registry/api_define.h"
+#include "registry/docs.h"
 #include "registry/vararg.h"
 
 namespace ko_registry {
@@ -30,6 +31,8 @@ struct catalogue_row {
     std::string code_param_types;  // what the code takes, as a definition would say it
     std::string family = {};       // the family's verb and property ("GetVolume"); empty for a row of its own
     addressing_form form = addressing_form::none;  // its form within the family
+    const doc* reference = nullptr;                // what the reference says of it (a family's, for its forms)
+    const module_doc* module = nullptr;            // for a row whose arrays REAPER cannot pass: the module's texts
 };
 
 api_define make_record(void* func, void* vararg, const char* name, const char* return_type, const char* param_types,
@@ -47,14 +50,16 @@ catalogue_row row(void* vararg, const char* name, const std::string& param_names
             name, return_type, param_types};
 }
 
-// What a family's rows publish besides what its signature says: one help
-// text per form, and, where the catalogue publishes a form's parameter names
+// Everything a family's rows publish besides what its signature says: one
+// help text per form; where the catalogue publishes a form's parameter names
 // otherwise than the addressing form's names followed by the family's own,
-// that form's names whole (null: derived). Both in form order: Item, Media,
-// Selected Media, Track Media, Selected Track Media.
+// that form's names whole (null: derived), both in form order (Item, Media,
+// Selected Media, Track Media, Selected Track Media); and what the reference
+// says of the family.
 struct family_texts {
     const char* help[5];
-    const char* names[5] = {};
+    const char* names[5];
+    doc reference;
 };
 
 // The five rows of the family (its verb and property) from its forms'
@@ -78,6 +83,7 @@ std::vector<catalogue_row> family_rows(const char* family, void* const (&varargs
         out.push_back(row<Adapter>(varargs[form], names[form], param_names, texts.help[form]));
         out.back().family = family;
         out.back().form = order[form];
+        out.back().reference = &texts.reference;
         ++form;
     };
     (one(Adapters{}), ...);
@@ -90,7 +96,7 @@ std::vector<catalogue_row> join(std::initializer_list<std::vector<catalogue_row>
 // A row whose arrays ReaScript cannot pass: listed with its help, working
 // only through the Lua module and the Python functions.
 catalogue_row array_row(const char* name, const char* return_type, const char* param_types, const char* param_names,
-                        const char* help);
+                        const char* help, const module_doc& module);
 
 }  // namespace ko_registry
 
@@ -99,12 +105,24 @@ catalogue_row array_row(const char* name, const char* return_type, const char* p
 extern "C" KO_EXPORT void* __verarg_empty(void** arglist, int numparms) noexcept;
 
 // The row of an operation of one shape only: its parameter names and help
-// as the catalogue publishes them.
-#define KO_ROW(NS, NAME, NAMES, HELP)                                                                              \
-    ko_registry::row<ko_registry::plain_adapter<&ko_api::NS::NAME>>(ko_registry::untyped(&__vararg_##NAME), #NAME, \
-                                                                    NAMES, HELP)
+// as the catalogue publishes them, then what the reference says of it (the
+// fields of a doc). The texts live as long as the library.
+#define KO_ROW(NS, NAME, NAMES, HELP, ...)                                                                \
+    [] {                                                                                                  \
+        static const ko_registry::doc reference{__VA_ARGS__};                                             \
+        ko_registry::catalogue_row row = ko_registry::row<ko_registry::plain_adapter<&ko_api::NS::NAME>>( \
+            ko_registry::untyped(&__vararg_##NAME), #NAME, NAMES, HELP);                                  \
+        row.reference = &reference;                                                                       \
+        return row;                                                                                       \
+    }()
 
-#define KO_ARRAY_ROW(NS, NAME, RET, TYPES, NAMES, HELP) ko_registry::array_row(#NAME, RET, TYPES, NAMES, HELP)
+// The row of an operation whose arrays ReaScript cannot pass, then the Lua
+// module's texts for it (the fields of a module_doc).
+#define KO_ARRAY_ROW(NS, NAME, RET, TYPES, NAMES, HELP, ...)                   \
+    [] {                                                                       \
+        static const ko_registry::module_doc module{__VA_ARGS__};              \
+        return ko_registry::array_row(#NAME, RET, TYPES, NAMES, HELP, module); \
+    }()
 
 namespace ko_registry {
 // The answer to a script call whose slots an adapter refuses: the error code
