@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "bench/bench_forms.h"
+#include "published/utility.h"
 #include "sim/reaper_sim.h"
 #include "support/bridge.h"
 
@@ -238,14 +239,15 @@ const Companion& companion() {
         fs::copy_file(KO_COMPANION, dir / "reaper_TIDEWELL.dylib", fs::copy_options::overwrite_existing);
         setenv("HOME", home.c_str(), 1);
         Bridge_IF::bridge_init();
-        if (Bridge_IF::_reset_errorCode == nullptr) {
+        if (ko_support::codes::companion_reset == nullptr) {
             std::fprintf(stderr, "ko_bench: the companion %s did not load\n", KO_COMPANION);
             std::exit(1);
         }
-        Companion c{Bridge_IF::_set_errorCode, Bridge_IF::_reset_errorCode, Bridge_IF::_get_errorCode};
-        Bridge_IF::_set_errorCode = nullptr;
-        Bridge_IF::_reset_errorCode = nullptr;
-        Bridge_IF::_get_errorCode = nullptr;
+        Companion c{ko_support::codes::companion_set, ko_support::codes::companion_reset,
+                    ko_support::codes::companion_get};
+        ko_support::codes::companion_set = nullptr;
+        ko_support::codes::companion_reset = nullptr;
+        ko_support::codes::companion_get = nullptr;
         return c;
     }();
     return bound;
@@ -253,9 +255,9 @@ const Companion& companion() {
 
 void bind_companion(bool on) {
     const Companion& c = companion();
-    Bridge_IF::_set_errorCode = on ? c.set : nullptr;
-    Bridge_IF::_reset_errorCode = on ? c.reset : nullptr;
-    Bridge_IF::_get_errorCode = on ? c.get : nullptr;
+    ko_support::codes::companion_set = on ? c.set : nullptr;
+    ko_support::codes::companion_reset = on ? c.reset : nullptr;
+    ko_support::codes::companion_get = on ? c.get : nullptr;
 }
 
 // ---------------------------------------------------------------- registration

@@ -14,7 +14,7 @@ bool is_active(ReaProject* project) {
 
 }  // namespace ko_api
 
-namespace ko_api::cursol {
+namespace ko_api::cursor {
 
 namespace {
 // The play position while the transport runs, the edit cursor otherwise.
@@ -71,6 +71,13 @@ failure place_frame(ReaProject* projID, int startEndType, int setFrame, int* fra
     put(frameOut, startEndType == 0 ? setFrame : seconds_to_frame(time, rate));
     return no_failure;
 }
+
+}  // namespace ko_api::cursor
+
+// Published as they stand, namespace spelling included.
+namespace ko_api::cursol {
+
+using namespace cursor;
 
 bool GetPlayCursorPosition(ReaProject* projID, double* posOut) noexcept {
     return ko_error::guarded(false, [&]() -> result<bool> {

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "api/error.h"
+#include "base/error_codes.h"
 #include "base/result.h"
 #include "reaper/reaper_api.h"
 #include "support/bridge.h"
@@ -22,11 +22,9 @@ R handled(R neutral, Work&& work) noexcept {
     try {
         const result<R> out = std::forward<Work>(work)();
         if (out.ok()) return out.value();
-        Bridge_IF::set_errorCode(out.code());
-    } catch (const CommonExeption& e) {
-        Bridge_IF::set_errorCode(e.errorCode);
+        ko_support::codes::set(out.code());
     } catch (...) {
-        Bridge_IF::set_errorCode(UNEXPECTED_ERROR);
+        ko_support::codes::set(UNEXPECTED_ERROR);
     }
     return neutral;
 }
@@ -34,7 +32,7 @@ R handled(R neutral, Work&& work) noexcept {
 // The common shape: clear, then the guarded block.
 template <class R, class Work>
 R guarded(R neutral, Work&& work) noexcept {
-    Bridge_IF::reset_errorCode();
+    ko_support::codes::reset();
     return handled(neutral, std::forward<Work>(work));
 }
 

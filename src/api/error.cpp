@@ -1,14 +1,8 @@
-#include "api/error.h"
+#include "base/error_codes.h"
 
 #include "api/catalogue.h"
 #include "api/causes.h"
 #include "support/bridge.h"
-
-namespace ko_error {
-
-CommonExeption::~CommonExeption() = default;
-
-}  // namespace ko_error
 
 namespace ko_api::errors {
 
@@ -16,7 +10,7 @@ namespace ko_api::errors {
 // clears nor sets it, so it can be read as often as a script likes, and it is
 // kept here whether or not the companion extension is installed.
 int GetErrorCode() noexcept {
-    return Bridge_IF::get_errorCode();
+    return ko_support::codes::last();
 }
 
 }  // namespace ko_api::errors

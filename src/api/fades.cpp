@@ -7,8 +7,8 @@
 namespace ko_api::mediaItem {
 
 result<bool> work::GetFade(MediaItem* item, int* inTypeOut, double* inLenOut, int* outTypeOut, double* outLenOut) {
-    const double in_length = ko_utility::round(GetMediaItemInfo_Value(item, "D_FADEINLEN"), 2);
-    const double out_length = ko_utility::round(GetMediaItemInfo_Value(item, "D_FADEOUTLEN"), 2);
+    const double in_length = ko_support::round(GetMediaItemInfo_Value(item, "D_FADEINLEN"), 2);
+    const double out_length = ko_support::round(GetMediaItemInfo_Value(item, "D_FADEOUTLEN"), 2);
     const double in_shape = GetMediaItemInfo_Value(item, "C_FADEINSHAPE");
     const double out_shape = GetMediaItemInfo_Value(item, "C_FADEOUTSHAPE");
     put(inLenOut, in_length);

@@ -175,14 +175,14 @@ MediaItem* InsertMediaTrackItemSecond(MediaTrack* track, const char* filePath, i
                                       double setSecond) noexcept {
     return insert_on_track(
         track, filePath, [&](ReaProject*) { return check_position(setSecond); },
-        [&](ReaProject* project) { return cursol::place(project, startEndType, setSecond); });
+        [&](ReaProject* project) { return cursor::place(project, startEndType, setSecond); });
 }
 
 MediaItem* InsertMediaTrackItemFrame(MediaTrack* track, const char* filePath, int startEndType, int setFrame) noexcept {
     return insert_on_track(
         track, filePath,
-        [&](ReaProject* project) { return cursol::frame_seconds(project, setFrame, nullptr, nullptr); },
-        [&](ReaProject* project) { return cursol::place_frame(project, startEndType, setFrame, nullptr); });
+        [&](ReaProject* project) { return cursor::frame_seconds(project, setFrame, nullptr, nullptr); },
+        [&](ReaProject* project) { return cursor::place_frame(project, startEndType, setFrame, nullptr); });
 }
 
 namespace {
@@ -245,7 +245,7 @@ bool GetSourceName(MediaItem* item, int takeIndex, bool withoutExtension, char* 
     return ko_error::guarded(false, [&]() -> result<bool> {
         KO_REQUIRE(ValidatePtr(item, "MediaItem*"), ITEM_NOT_FOUND);
         const std::string name = source_name(item, takeIndex, withoutExtension);
-        ko_utility::strcpy(buf, bufSize, name);
+        ko_support::strcpy(buf, bufSize, name);
         return true;
     });
 }

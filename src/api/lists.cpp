@@ -22,13 +22,13 @@ std::vector<MediaItem*> listed(Work work) noexcept {
         std::vector<MediaItem*> items;
         const failure f = work(items);
         if (f.code == 0) {
-            Bridge_IF::reset_errorCode();
+            ko_support::codes::reset();
             return items;
         }
-        Bridge_IF::set_errorCode(f.code);
+        ko_support::codes::set(f.code);
         if (Keep) return items;
     } catch (...) {
-        Bridge_IF::set_errorCode(ko_error::UNEXPECTED_ERROR);
+        ko_support::codes::set(ko_error::UNEXPECTED_ERROR);
     }
     return {};
 }

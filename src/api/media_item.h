@@ -127,7 +127,11 @@ KO_EXPORT bool SetPlayCursorPosition(ReaProject* projID, int startEndType, doubl
 KO_EXPORT bool SetPlayCursorPositionFrame(ReaProject* projID, int startEndType, int setFrame,
                                           int* posFrameOut) noexcept;
 
-// The cursor placement the operations above and the insertions share. Each
+}  // namespace ko_api::cursol
+
+namespace ko_api::cursor {
+
+// The cursor placement the cursor operations and the insertions share. Each
 // fails before moving anything, or puts the cursor back.
 // A position from the start (startEndType 0) or the end; not-a-number and
 // infinities are refused.
@@ -142,7 +146,7 @@ ko_error::failure frame_seconds(ReaProject* projID, int setFrame, double* second
 // the time.
 ko_error::failure place_at(ReaProject* projID, int startEndType, double seconds, double* timeOut);
 
-}  // namespace ko_api::cursol
+}  // namespace ko_api::cursor
 
 namespace ko_api {
 // Whether a project (null: the active one) is the host's active tab.

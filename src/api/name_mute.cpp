@@ -54,7 +54,7 @@ result<bool> work::GetName(MediaItem* item, char* nameOut, int nameOut_sz) {
         }
         if (name[j] == '.' && cut == name.size() && j + 1 < name.size()) cut = j;
     }
-    ko_utility::strcpy_whole_chars(nameOut, nameOut_sz, one_line ? name.substr(0, cut) : stem(name));
+    ko_support::strcpy_whole_chars(nameOut, nameOut_sz, one_line ? name.substr(0, cut) : stem(name));
     return true;
 }
 
@@ -62,7 +62,7 @@ result<bool> work::SetName(MediaItem* item, const char* setName) {
     MediaItem_Take* take = GetActiveTake(item);
     KO_REQUIRE(take != nullptr, TAKE_NOT_FOUND);
     char buffer[1024];
-    ko_utility::strcpy_whole_chars(buffer, sizeof buffer, text(setName));
+    ko_support::strcpy_whole_chars(buffer, sizeof buffer, text(setName));
     KO_REQUIRE(GetSetMediaItemTakeInfo_String(take, "P_NAME", buffer, true), SET_VALUE_FAILED);
     return true;
 }

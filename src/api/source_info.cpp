@@ -19,10 +19,10 @@ result<bool> count_types(const char* mediaType, int* allCountOut, int* typeCount
     const char* wanted = text(mediaType);
     const int all = count();
     int matching = 0;
-    if (ko_utility::Stricmp(wanted, "")) {
+    if (ko_support::Stricmp(wanted, "")) {
         matching = count();
     } else {
-        const bool wav_alias = ko_utility::Stricmp(wanted, "WAV");
+        const bool wav_alias = ko_support::Stricmp(wanted, "WAV");
         char type[1024];
         const int n = count();
         for (int i = 0; i < n; ++i) {
@@ -30,7 +30,7 @@ result<bool> count_types(const char* mediaType, int* allCountOut, int* typeCount
             PCM_source* source = GetMediaItemTake_Source(GetActiveTake(at(i)));
             if (source != nullptr) GetMediaSourceType(source, type, sizeof type);
             type[sizeof type - 1] = '\0';
-            if (ko_utility::Stricmp(wanted, type) || (wav_alias && ko_utility::Stricmp(type, "WAVE"))) ++matching;
+            if (ko_support::Stricmp(wanted, type) || (wav_alias && ko_support::Stricmp(type, "WAVE"))) ++matching;
         }
     }
     put(allCountOut, all);

@@ -10,7 +10,7 @@ namespace {
 // Minus infinity dB is silence (a factor of 0); a level whose factor is not a
 // finite number is refused.
 result<bool> store_volume(MediaItem* item, double dB) {
-    const double factor = ko_utility::to_reaper_volume(dB);
+    const double factor = ko_support::to_reaper_volume(dB);
     KO_CHECK(check_finite(factor));
     KO_REQUIRE(SetMediaItemInfo_Value(item, "D_VOL", factor), SET_VALUE_FAILED);
     UpdateArrange();
@@ -20,7 +20,7 @@ result<bool> store_volume(MediaItem* item, double dB) {
 
 result<bool> work::GetVolume(MediaItem* item, double* volumeOut) {
     const double factor = GetMediaItemInfo_Value(item, "D_VOL");
-    put(volumeOut, ko_utility::round(ko_utility::to_dB(factor), 2));
+    put(volumeOut, ko_support::round(ko_support::to_dB(factor), 2));
     return true;
 }
 
@@ -30,7 +30,7 @@ result<bool> work::SetVolume(MediaItem* item, double volume) {
 
 result<bool> work::SetAddVolume(MediaItem* item, double addVolume) {
     const double factor = GetMediaItemInfo_Value(item, "D_VOL");
-    return store_volume(item, ko_utility::to_dB(factor) + addVolume);
+    return store_volume(item, ko_support::to_dB(factor) + addVolume);
 }
 
 }  // namespace ko_api::mediaItem

@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "api/causes.h"
-#include "api/error.h"
 #include "api/media_item.h"
 #include "api/peaks.h"
+#include "base/error_codes.h"
 #include "base/export.h"
 #include "lua/lua_utility.h"
 #include "lua/module.h"
@@ -86,7 +86,7 @@ int build_peaks(lua_State* L) {
 // Leaves the answer built from data; a memory failure leaves code 1.
 outcome answer(lua_State* L, lua_CFunction builder, void* data) {
     const built b = lua_utility::protected_answer(L, builder, data);
-    if (b == built::no_memory) Bridge_IF::set_errorCode(ko_error::UNEXPECTED_ERROR);
+    if (b == built::no_memory) ko_support::codes::set(ko_error::UNEXPECTED_ERROR);
     return {1, b == built::raised};
 }
 
@@ -133,7 +133,7 @@ outcome GetSelectedTrackMediaItemList(lua_State* L) {
 // A list argument that is not a table is refused: nothing is done.
 bool list_given(lua_State* L, int index) {
     if (lua_type(L, index) == LUA_TTABLE) return true;
-    Bridge_IF::set_errorCode(ko_error::INVALID_LIST);
+    ko_support::codes::set(ko_error::INVALID_LIST);
     return false;
 }
 
@@ -143,7 +143,7 @@ outcome SelectMediaItems(lua_State* L) {
     try {
         ko_api::mediaItem::SelectMediaItems(lua_utility::get_arg_array<MediaItem*>(L, 1), isSelected);
     } catch (...) {
-        Bridge_IF::set_errorCode(ko_error::UNEXPECTED_ERROR);
+        ko_support::codes::set(ko_error::UNEXPECTED_ERROR);
     }
     return {0, false};
 }
@@ -177,7 +177,7 @@ outcome GetMediaItemPeakList(lua_State* L) {
 outcome GetErrorCode(lua_State* L) {
     int code = 0;
     try {
-        code = Bridge_IF::get_errorCode();
+        code = ko_support::codes::last();
     } catch (...) {
     }
     lua_pushinteger(L, code);

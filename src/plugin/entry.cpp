@@ -3,17 +3,18 @@
 #include <cstring>
 #include <type_traits>
 
+#include "published/messages.h"
 #include "reaper/reaper_api.h"
 #include "registry/api_define.h"
 #include "support/bridge.h"
-#include "support/messages.h"
 #include "support/utility.h"
 
 bool imported = false;
 reaper_plugin_info_t* reaper_plugin = nullptr;
 
-// Spelt as published: the name is exported.
-void roadApi() noexcept {
+namespace ko_plugin {
+
+void register_definitions() noexcept {
     for (api_define& record : api_define_list) {
         try {
             record.set_str();
@@ -26,11 +27,18 @@ void roadApi() noexcept {
     }
 }
 
+}  // namespace ko_plugin
+
+// Published as it stands, spelling included.
+void roadApi() noexcept {
+    ko_plugin::register_definitions();
+}
+
 int ReaperPluginEntry(void* hInstance, reaper_plugin_info_t* rec) noexcept {
     (void)hInstance;
     if (rec != nullptr) {
         try {
-            if (ko_utility::get_lang() == 0) {
+            if (ko_support::get_lang() == 0) {
                 ko_app::message_list.reset(new ko_app::message_jp);
             } else {
                 ko_app::message_list.reset(new ko_app::message_en);
@@ -40,10 +48,10 @@ int ReaperPluginEntry(void* hInstance, reaper_plugin_info_t* rec) noexcept {
         }
         imported = true;
         REAPERAPI_LoadAPI(rec->GetFunc);
-        Bridge_IF::bridge_init();  // REAPER's resource folder is one place the companion is looked for
+        ko_support::codes::bind_companion();  // REAPER's resource folder is one place the companion is looked for
         ko_reaper::read_app_version();
         reaper_plugin = rec;
-        roadApi();
+        ko_plugin::register_definitions();
         return 1;
     }
     if (!imported) return 0;

@@ -8,9 +8,15 @@
 
 extern "C" {
 KO_EXPORT int ReaperPluginEntry(void* hInstance, reaper_plugin_info_t* rec) noexcept;
-// Composes and registers every definition record.
+// Registers every definition record (published as it stands: the
+// library calls ko_plugin::register_definitions).
 KO_EXPORT void roadApi() noexcept;
 }
+
+namespace ko_plugin {
+// Composes and registers every definition record.
+void register_definitions() noexcept;
+}  // namespace ko_plugin
 
 extern bool imported;
 extern reaper_plugin_info_t* reaper_plugin;

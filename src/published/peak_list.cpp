@@ -29,7 +29,7 @@ bool records_of(std::vector<ko_Peak>& list, Operation operation) noexcept {
         append_records(points, list);
         return true;
     } catch (...) {
-        Bridge_IF::set_errorCode(ko_error::UNEXPECTED_ERROR);
+        ko_support::codes::set(ko_error::UNEXPECTED_ERROR);
         return false;
     }
 }

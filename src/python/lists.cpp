@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "api/error.h"
 #include "api/media_item.h"
+#include "base/error_codes.h"
 #include "python/json_utility.h"
 #include "python/python_api.h"
 #include "python/python_utility.h"
@@ -26,13 +26,13 @@ template <class List>
 void write_items(char* buffer, int size, List list) noexcept {
     try {
         const items listed = list();
-        ko_utility::strcpy(buffer, size, python_utility::array_to_typeJson(listed));
+        ko_support::strcpy(buffer, size, python_utility::array_to_typeJson(listed));
         return;
     } catch (...) {
-        Bridge_IF::set_errorCode(ko_error::UNEXPECTED_ERROR);
+        ko_support::codes::set(ko_error::UNEXPECTED_ERROR);
     }
     try {
-        ko_utility::strcpy(buffer, size, "[]");
+        ko_support::strcpy(buffer, size, "[]");
     } catch (...) {
     }
 }
@@ -60,7 +60,7 @@ void py_SelectMediaItems(const char* itemList, bool isSelected) noexcept {
     try {
         items list;
         if (!json_utility::read_item_list(itemList, list)) {
-            Bridge_IF::set_errorCode(ko_error::INVALID_LIST);
+            ko_support::codes::set(ko_error::INVALID_LIST);
             return;
         }
         // An address from a script may name an item deleted since, or none at
@@ -72,7 +72,7 @@ void py_SelectMediaItems(const char* itemList, bool isSelected) noexcept {
         }
         ko_api::mediaItem::SelectMediaItems(std::move(live), isSelected);
     } catch (...) {
-        Bridge_IF::set_errorCode(ko_error::UNEXPECTED_ERROR);
+        ko_support::codes::set(ko_error::UNEXPECTED_ERROR);
     }
 }
 
@@ -81,7 +81,7 @@ void py_InsertMediaItems(MediaTrack* track, const char* sourcePathList, double s
     write_items(buffer, size, [&] {
         std::vector<std::string> paths;
         if (!json_utility::read_path_list(sourcePathList, paths)) {
-            Bridge_IF::set_errorCode(ko_error::INVALID_LIST);
+            ko_support::codes::set(ko_error::INVALID_LIST);
             return items();
         }
         return ko_api::mediaItem::InsertMediaItems(track, std::move(paths), startPos, interval, timeUnitType);
@@ -90,7 +90,7 @@ void py_InsertMediaItems(MediaTrack* track, const char* sourcePathList, double s
 
 void get_version(char* buffer, int size) noexcept {
     try {
-        ko_utility::strcpy(buffer, size, ko_support::k_version);
+        ko_support::strcpy(buffer, size, ko_support::k_version);
     } catch (...) {
     }
 }

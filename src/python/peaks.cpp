@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "api/error.h"
 #include "api/peaks.h"
+#include "base/error_codes.h"
 #include "python/python_api.h"
 #include "python/python_utility.h"
 #include "support/bridge.h"
@@ -25,7 +25,7 @@ handle_t py_GetMediaItemPeakList(MediaItem* item) noexcept {
         if (!ko_api::peaks::item_points(item, points)) return 0;  // the operation left its code
         return python_utility::pool_points(std::move(points));
     } catch (...) {
-        Bridge_IF::set_errorCode(ko_error::UNEXPECTED_ERROR);
+        ko_support::codes::set(ko_error::UNEXPECTED_ERROR);
         return 0;
     }
 }

@@ -26,7 +26,7 @@ std::string text(const char* s) {
 }
 
 void write_text(char* buffer, const std::string& s) {
-    ko_utility::strcpy(buffer, k_text_bound, s);
+    ko_support::strcpy(buffer, k_text_bound, s);
 }
 
 // Runs work, answering neutral when it throws.

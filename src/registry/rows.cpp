@@ -34,8 +34,8 @@ const char* form_name(addressing_form f) {
 }
 
 void* refused_call() noexcept {
-    Bridge_IF::reset_errorCode();
-    Bridge_IF::set_errorCode(1);
+    ko_support::codes::reset();
+    ko_support::codes::set(1);
     return nullptr;
 }
 

@@ -7,11 +7,11 @@
 #include "support/platform.h"
 #include "support/utility.h"
 
-namespace Bridge_IF {
+namespace ko_support::codes {
 
-void (*_set_errorCode)(int) = nullptr;
-void (*_reset_errorCode)() = nullptr;
-int (*_get_errorCode)() = nullptr;
+void (*companion_set)(int) = nullptr;
+void (*companion_reset)() = nullptr;
+int (*companion_get)() = nullptr;
 
 namespace {
 // The code the last operation left, kept here whether or not the companion
@@ -53,7 +53,7 @@ constexpr const char* k_suffix = "/Library/Application Support/REAPER/UserPlugin
 }
 
 std::string companion_path() {
-    const std::string home = ko_utility::get_env("HOME");
+    const std::string home = ko_support::get_env("HOME");
     char path[k_path_room] = {};
     // A home too long for the buffer names no companion: a cut path could name
     // some other file.
@@ -70,14 +70,14 @@ namespace {
 // folder REAPER names have none (or REAPER does not say which it is).
 std::string default_companion_path() {
 #if defined(_WIN32)
-    const std::string appdata = ko_utility::get_env("APPDATA");
+    const std::string appdata = ko_support::get_env("APPDATA");
     if (appdata.empty()) return {};
     const std::string path = appdata + "\\REAPER\\UserPlugins\\reaper_TIDEWELL.dll";
     return path.size() < k_path_room ? path : std::string();
 #elif defined(__linux__)
-    std::string config = ko_utility::get_env("XDG_CONFIG_HOME");
+    std::string config = ko_support::get_env("XDG_CONFIG_HOME");
     if (config.empty()) {
-        const std::string home = ko_utility::get_env("HOME");
+        const std::string home = ko_support::get_env("HOME");
         if (home.empty()) return {};
         config = home + "/.config";
     }
@@ -89,7 +89,7 @@ std::string default_companion_path() {
 }
 }  // namespace
 
-void bridge_init() {
+void bind_companion() {
     std::string path;
     try {
         for (std::string candidate : {companion_path(), resource_companion_path(), default_companion_path()}) {
@@ -103,27 +103,23 @@ void bridge_init() {
     }
     void* library = ko_platform::load_library(path);
     if (library == nullptr) return;
-    _set_errorCode = symbol<void (*)(int)>(library, "SetErrorCode");
-    _reset_errorCode = symbol<void (*)()>(library, "ResetErrorCode");
-    _get_errorCode = symbol<int (*)()>(library, "GetErrorCode");
+    companion_set = symbol<void (*)(int)>(library, "SetErrorCode");
+    companion_reset = symbol<void (*)()>(library, "ResetErrorCode");
+    companion_get = symbol<int (*)()>(library, "GetErrorCode");
 }
 
-void set_errorCode(int code) {
+void set(int code) noexcept {
     last_code.store(code, std::memory_order_relaxed);
-    if (_set_errorCode != nullptr) _set_errorCode(code);
+    if (companion_set != nullptr) companion_set(code);
 }
 
-void set_errorCode(ko_error::ko_errorCode code) {
-    set_errorCode(static_cast<int>(code));
-}
-
-void reset_errorCode() {
+void reset() noexcept {
     last_code.store(0, std::memory_order_relaxed);
-    if (_reset_errorCode != nullptr) _reset_errorCode();
+    if (companion_reset != nullptr) companion_reset();
 }
 
-int get_errorCode() {
+int last() noexcept {
     return last_code.load(std::memory_order_relaxed);
 }
 
-}  // namespace Bridge_IF
+}  // namespace ko_support::codes

@@ -9,7 +9,7 @@
 #include "support/platform.h"
 #include "support/utility.h"
 
-namespace ko_utility {
+namespace ko_support {
 
 namespace {
 
@@ -123,4 +123,4 @@ int show_message_box_info_YesNo(std::string message, std::string title) noexcept
     }
 }
 
-}  // namespace ko_utility
+}  // namespace ko_support

@@ -9,7 +9,7 @@
 
 #include "support/platform.h"
 
-namespace ko_utility {
+namespace ko_support {
 
 void strcpy(char* dst, int size, std::string src) {
     if (size <= 0 || dst == nullptr) return;
@@ -114,8 +114,4 @@ int get_lang() {
     return ko_platform::japanese_interface() ? 0 : 1;
 }
 
-template KO_EXPORT std::string format<const char*>(const char*, const char*);
-template KO_EXPORT std::string format<const char*, const char*, const char*>(const char*, const char*, const char*,
-                                                                             const char*);
-
-}  // namespace ko_utility
+}  // namespace ko_support

@@ -1,4 +1,5 @@
-// Small stateless helpers shared by the whole library.
+// Small stateless helpers shared by the whole library. The published
+// spellings of some of them are in published/utility.h.
 #pragma once
 
 #include <cstdio>
@@ -7,13 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "base/export.h"
-
-namespace ko_utility {
+namespace ko_support {
 
 // Copies src into a caller's buffer of size bytes: at most size - 1 bytes and
 // a terminating NUL; nothing at all for a size of 0 or less, or a null dst.
-KO_EXPORT void strcpy(char* dst, int size, std::string src);
+void strcpy(char* dst, int size, std::string src);
 
 // As strcpy, but a text too long for the buffer is cut before the UTF-8
 // character that would not fit whole, never inside it. src is taken as it
@@ -22,39 +21,39 @@ void strcpy_whole_chars(char* dst, int size, std::string_view src);
 
 // Equality of two NUL-terminated strings, ignoring ASCII letter case. A null
 // string equals only another null string.
-KO_EXPORT bool Stricmp(const char* lhs, const char* rhs);
+bool Stricmp(const char* lhs, const char* rhs);
 
 // x rounded to digits decimals, halves away from zero.
-KO_EXPORT double round(double x, int digits);
+double round(double x, int digits);
 // x rounded up (toward positive infinity) to digits decimals.
-KO_EXPORT double round_up(double x, int digits);
+double round_up(double x, int digits);
 
 // Decibels from an amplitude factor, and back.
-KO_EXPORT double to_dB(double factor);
-KO_EXPORT double to_reaper_volume(double dB);
+double to_dB(double factor);
+double to_reaper_volume(double dB);
 
 // Whether text is at least one character followed by a tail matching the
 // regular expression tail, ignoring case.
-KO_EXPORT bool match_intail(const std::string& text, const std::string& tail);
+bool match_intail(const std::string& text, const std::string& tail);
 
 // The host's multibyte text is UTF-8 on every platform: both are copies.
-KO_EXPORT std::string multi_to_utf8(const std::string& text);
-KO_EXPORT std::string utf8_to_multi(const std::string& text);
+std::string multi_to_utf8(const std::string& text);
+std::string utf8_to_multi(const std::string& text);
 
 // A file name split at its last dot into stem and extension.
-KO_EXPORT std::pair<std::string, std::string> split_extension(std::string name);
+std::pair<std::string, std::string> split_extension(std::string name);
 
 // The companion application's support directory under the user's home.
-KO_EXPORT std::string get_kodir();
+std::string get_kodir();
 
 // The value of an environment variable, empty when it is unset.
-KO_EXPORT std::string get_env(const char* name);
+std::string get_env(const char* name);
 
 // 0 when the user's locale is exactly ja_JP, 1 otherwise. Where the system
 // has no "defaults" command (not macOS), the locale comes from LC_ALL, then
 // LC_MESSAGES, then LANG: a value starting with ja_JP is Japanese. On
 // Windows, 0 when the user's interface language is Japanese.
-KO_EXPORT int get_lang();
+int get_lang();
 
 // Inside the library only: whether a command of that name is on PATH.
 bool on_path(const char* command);
@@ -70,8 +69,5 @@ std::string format(const char* fmt, Args... args) {
     std::snprintf(buffer.data(), buffer.size(), fmt, args...);
     return std::string(buffer.data(), static_cast<size_t>(length));
 }
-extern template KO_EXPORT std::string format<const char*>(const char*, const char*);
-extern template KO_EXPORT std::string format<const char*, const char*, const char*>(const char*, const char*,
-                                                                                    const char*, const char*);
 
-}  // namespace ko_utility
+}  // namespace ko_support

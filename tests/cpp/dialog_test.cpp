@@ -13,9 +13,10 @@
 #include <vector>
 
 #include "host_fixture.h"
-#include "support/dependency.h"
+#include "published/dependency.h"
+#include "published/messages.h"
+#include "published/utility.h"
 #include "support/dialogs.h"
-#include "support/messages.h"
 
 using namespace ko_test;
 

@@ -25,6 +25,7 @@
 #include <string>
 
 #include "plugin/entry.h"
+#include "published/utility.h"
 #include "reaper/reaper_api.h"
 #include "sim/reaper_sim.h"
 #include "sim/reaper_sim_helpers.h"

@@ -7,7 +7,8 @@
 
 #include "api/catalogue.h"
 #include "host_fixture.h"
-#include "support/messages.h"
+#include "published/messages.h"
+#include "published/utility.h"
 #include "support/utility.h"
 
 using namespace ko_test;

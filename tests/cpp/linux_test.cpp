@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "host_fixture.h"
-#include "support/dependency.h"
+#include "published/dependency.h"
+#include "published/utility.h"
 #include "support/dialogs.h"
 #include "support/utility.h"
 

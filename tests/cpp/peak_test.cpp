@@ -7,10 +7,11 @@
 #include <stdexcept>
 #include <vector>
 
-#include "published/peak_list.h"
 #include "host_fixture.h"
 #include "published/ko_Path.h"
 #include "published/ko_Peak.h"
+#include "published/peak_list.h"
+#include "published/utility.h"
 
 using namespace ko_test;
 using ko_object::ko_Peak;

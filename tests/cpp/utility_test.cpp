@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "api/media_item.h"
+#include "published/utility.h"
 #include "support/bridge.h"
 #include "support/utility.h"
 

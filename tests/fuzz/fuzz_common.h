@@ -287,9 +287,9 @@ private:
                   dir + "/sub/../tone.wav"};
 
         // Error codes are kept here instead of in the companion.
-        Bridge_IF::_set_errorCode = [](int code) { error_code() = code; };
-        Bridge_IF::_reset_errorCode = [] { error_code() = 0; };
-        Bridge_IF::_get_errorCode = [] { return error_code(); };
+        ko_support::codes::companion_set = [](int code) { error_code() = code; };
+        ko_support::codes::companion_reset = [] { error_code() = 0; };
+        ko_support::codes::companion_get = [] { return error_code(); };
         if (REAPERAPI_LoadAPI(&sim_get_func) != 0) fail("host functions missing", __FILE__, __LINE__);
         build();
     }

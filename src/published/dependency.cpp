@@ -1,10 +1,10 @@
-#include "support/dependency.h"
+#include "published/dependency.h"
 
 #include <string>
 
+#include "published/messages.h"
 #include "reaper/reaper_api.h"
 #include "support/dialogs.h"
-#include "support/messages.h"
 #include "support/platform.h"
 #include "support/utility.h"
 
@@ -16,7 +16,7 @@ void assert_not_installed(const char* name, const char* unused, third_plugin plu
     try {
         ko_app::message* const catalogue = ko_app::message_list.get();
         if (catalogue == nullptr) return;
-        const std::string text = ko_utility::format(catalogue->MSG_DEPENDENCY_ERROR(), name != nullptr ? name : "",
+        const std::string text = ko_support::format(catalogue->MSG_DEPENDENCY_ERROR(), name != nullptr ? name : "",
                                                     catalogue->SWS_PROGRAM_NAME(), catalogue->URL_SWS());
         const int yes = 6;
         if (ShowMessageBox(text.c_str(), catalogue->ERROR_TITLE(), 4) != yes) return;

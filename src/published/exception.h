@@ -1,6 +1,5 @@
-// The exception type published with the error codes. Nothing throws it: a
-// failed check is a value (base/result.h); an operation's handler still
-// takes it as it takes any other exception.
+// The exception type published with the error codes, as it stands. Nothing
+// throws it: a failed check is a value (base/result.h).
 #pragma once
 
 #include <exception>
@@ -10,7 +9,6 @@
 
 namespace ko_error {
 
-// The class name is spelt as published: it is part of the exported interface.
 class KO_EXPORT CommonExeption : public std::exception {
 public:
     explicit CommonExeption(int code) noexcept : errorCode(code) {}

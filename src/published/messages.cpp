@@ -1,4 +1,4 @@
-#include "support/messages.h"
+#include "published/messages.h"
 
 namespace ko_app {
 

@@ -1,0 +1,3 @@
+#include "published/exception.h"
+
+ko_error::CommonExeption::~CommonExeption() = default;
