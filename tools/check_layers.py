@@ -10,6 +10,11 @@ here first.
     check_layers.py [SRC]            checks; exit 1 on an upward include
     check_layers.py --folders [SRC]  lists which folder includes which, with
                                      how many includes, lowest layer first
+    check_layers.py --calls NM OBJECT... (or @FILE: the objects FILE lists)
+                                     the same for calls: which folder's
+                                     objects use symbols another folder's
+                                     objects define (read with the nm NM);
+                                     exit 1 on a call that goes up
 """
 import collections
 import os
@@ -51,7 +56,54 @@ def includes(src):
                         yield path, number, match.group(1)
 
 
+def calls(nm, objects):
+    """Which folder's objects use symbols another's define: {(here, there): count}; an object's folder is the
+    one after the last "/src/" in its path."""
+    import subprocess
+
+    defined, used = {}, collections.defaultdict(set)
+    for obj in objects:
+        folder = obj.replace(os.sep, "/").rsplit("/src/", 1)[-1].split("/")[0]
+        for line in subprocess.check_output([nm, obj], text=True).splitlines():
+            parts = line.split()
+            if len(parts) == 3 and parts[1] in "TDBRVW":
+                defined.setdefault(parts[2], set()).add(folder)
+            elif len(parts) == 2 and parts[0] == "U":
+                used[folder].add(parts[1])
+    edges = collections.Counter()
+    for here, symbols in used.items():
+        for symbol in symbols:
+            for there in defined.get(symbol, ()):
+                if there != here:
+                    edges[(here, there)] += 1
+    return edges
+
+
+def check_calls(nm, objects):
+    edges = calls(nm, objects)
+    problems = []
+    for (here, there), count in sorted(edges.items()):
+        if rank_of(here) is None or rank_of(there) is None or rank_of(there) >= rank_of(here):
+            problems.append(f"{here} calls up into {there} ({count} symbols)")
+    for problem in problems:
+        print(problem)
+    if not problems:
+        for (here, there), count in sorted(edges.items(), key=lambda e: (rank_of(e[0][0]), e[0])):
+            print(f"{here} -> {there} ({count})")
+        print(f"calls kept: {len(edges)} pairs of folders, every call going down")
+    return 1 if problems else 0
+
+
 def main(args):
+    if args[:1] == ["--calls"]:
+        objects = []
+        for arg in args[2:]:  # @FILE: the objects listed in FILE, one a line
+            if arg.startswith("@"):
+                with open(arg[1:], encoding="utf-8") as f:
+                    objects += [line.strip() for line in f if line.strip()]
+            else:
+                objects.append(arg)
+        return check_calls(args[1], objects)
     folders_only = "--folders" in args
     args = [a for a in args if a != "--folders"]
     src = os.path.normpath(args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src"))
