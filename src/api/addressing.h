@@ -25,7 +25,7 @@ failure track_at(ReaProject* projID, int index, MediaTrack** track) {
 // Item: the caller's handle, checked.
 template <class R, class Work>
 R item_form(MediaItem* item, Work work) noexcept {
-    return ko_error::guarded(R{}, [&]() -> result<R> {
+    return ko_api::guarded(R{}, [&]() -> result<R> {
         KO_REQUIRE(ValidatePtr(item, "MediaItem*"), ITEM_NOT_FOUND);
         return work(item);
     });
@@ -35,7 +35,7 @@ R item_form(MediaItem* item, Work work) noexcept {
 // GetMediaItem or GetSelectedMediaItem) of an index in the project.
 template <auto* Lookup, class R, class Work>
 R index_form(ReaProject* projID, int index, Work work) noexcept {
-    return ko_error::guarded(R{}, [&]() -> result<R> {
+    return ko_api::guarded(R{}, [&]() -> result<R> {
         KO_CHECK(check_project(projID));
         MediaItem* item = (*Lookup)(projID, index);
         KO_REQUIRE(item != nullptr, ITEM_NOT_FOUND);
@@ -47,7 +47,7 @@ R index_form(ReaProject* projID, int index, Work work) noexcept {
 // GetSelectedTrack) of an index, then the item is found in it.
 template <auto* Lookup, class R, class Work>
 R track_form(ReaProject* projID, int trackIndex, int trackItemID, Work work) noexcept {
-    return ko_error::guarded(R{}, [&]() -> result<R> {
+    return ko_api::guarded(R{}, [&]() -> result<R> {
         MediaTrack* track = nullptr;
         KO_CHECK(track_at<Lookup>(projID, trackIndex, &track));
         MediaItem* item = GetTrackMediaItem(track, trackItemID);

@@ -80,7 +80,7 @@ namespace ko_api::cursol {
 using namespace cursor;
 
 bool GetPlayCursorPosition(ReaProject* projID, double* posOut) noexcept {
-    return ko_error::guarded(false, [&]() -> result<bool> {
+    return ko_api::guarded(false, [&]() -> result<bool> {
         KO_CHECK(check_project(projID));
         put(posOut, position_now(projID));
         return true;
@@ -88,7 +88,7 @@ bool GetPlayCursorPosition(ReaProject* projID, double* posOut) noexcept {
 }
 
 bool SetPlayCursorPosition(ReaProject* projID, int startEndType, double setPos, double* posOut) noexcept {
-    return ko_error::guarded(false, [&]() -> result<bool> {
+    return ko_api::guarded(false, [&]() -> result<bool> {
         KO_CHECK(check_project(projID));
         KO_CHECK(place(projID, startEndType, setPos));
         return GetPlayCursorPosition(projID, posOut);
@@ -96,7 +96,7 @@ bool SetPlayCursorPosition(ReaProject* projID, int startEndType, double setPos, 
 }
 
 bool SetPlayCursorPositionFrame(ReaProject* projID, int startEndType, int setFrame, int* posFrameOut) noexcept {
-    return ko_error::guarded(false, [&]() -> result<bool> {
+    return ko_api::guarded(false, [&]() -> result<bool> {
         KO_CHECK(check_project(projID));
         int frame = 0;
         KO_CHECK(place_frame(projID, startEndType, setFrame, &frame));

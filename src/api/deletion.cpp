@@ -40,7 +40,7 @@ result<bool> delete_scope(Count count, At at) {
 // GetTrack or GetSelectedTrack).
 template <auto* Lookup>
 bool delete_track_scope(ReaProject* projID, int index) noexcept {
-    return ko_error::guarded(false, [&]() -> result<bool> {
+    return ko_api::guarded(false, [&]() -> result<bool> {
         MediaTrack* track = nullptr;
         KO_CHECK(address::track_at<Lookup>(projID, index, &track));
         return delete_scope([&] { return CountTrackMediaItems(track); },
@@ -58,7 +58,7 @@ result<bool> work::Delete(MediaItem* item) {
 }
 
 bool DeleteAllMedia(ReaProject* projID) noexcept {
-    return ko_error::guarded(false, [&]() -> result<bool> {
+    return ko_api::guarded(false, [&]() -> result<bool> {
         KO_CHECK(check_project(projID));
         return delete_scope([&] { return CountMediaItems(projID); },
                             [&](int i) { return on_its_track(GetMediaItem(projID, i)); });
@@ -66,7 +66,7 @@ bool DeleteAllMedia(ReaProject* projID) noexcept {
 }
 
 bool DeleteAllSelectedMedia(ReaProject* projID) noexcept {
-    return ko_error::guarded(false, [&]() -> result<bool> {
+    return ko_api::guarded(false, [&]() -> result<bool> {
         KO_CHECK(check_project(projID));
         return delete_scope([&] { return CountSelectedMediaItems(projID); },
                             [&](int i) { return on_its_track(GetSelectedMediaItem(projID, i)); });

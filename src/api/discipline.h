@@ -12,7 +12,12 @@
 #include "reaper/reaper_api.h"
 #include "support/bridge.h"
 
-namespace ko_error {
+namespace ko_api {
+
+using ko_base::failed;
+using ko_base::failure;
+using ko_base::no_failure;
+using ko_base::result;
 
 // The guarded block and its handlers, without clearing first: a failure
 // stores its code and gives the neutral value; an exception (which only
@@ -24,7 +29,7 @@ R handled(R neutral, Work&& work) noexcept {
         if (out.ok()) return out.value();
         ko_support::codes::set(out.code());
     } catch (...) {
-        ko_support::codes::set(UNEXPECTED_ERROR);
+        ko_support::codes::set(ko_error::UNEXPECTED_ERROR);
     }
     return neutral;
 }
@@ -35,15 +40,6 @@ R guarded(R neutral, Work&& work) noexcept {
     ko_support::codes::reset();
     return handled(neutral, std::forward<Work>(work));
 }
-
-}  // namespace ko_error
-
-namespace ko_api {
-
-using ko_error::failed;
-using ko_error::failure;
-using ko_error::no_failure;
-using ko_error::result;
 
 // A null project means the active one; any other pointer must name a live
 // project, so a closed tab's pointer never reaches the host.

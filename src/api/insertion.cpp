@@ -102,7 +102,7 @@ result<MediaItem*> finish(MediaItem* item, const char* path, const cursor_place&
 // no place; place_cursor then moves the cursor. Both answer a failure.
 template <class CheckPlace, class PlaceCursor>
 MediaItem* insert_on_track(MediaTrack* track, const char* filePath, CheckPlace check_place, PlaceCursor place_cursor) {
-    return ko_error::guarded<MediaItem*>(nullptr, [&]() -> result<MediaItem*> {
+    return ko_api::guarded<MediaItem*>(nullptr, [&]() -> result<MediaItem*> {
         KO_REQUIRE(ValidatePtr(track, "MediaTrack*"), TRACK_NOT_FOUND);
         KO_REQUIRE(insertion_possible(), UNEXPECTED_ERROR);
         const char* path = text(filePath);
@@ -159,7 +159,7 @@ failure insertion::prepare(MediaTrack* track, active_tab& tab) {
 }
 
 MediaItem* InsertMediaOutItem(ReaProject* projID, const char* filePath) noexcept {
-    return ko_error::guarded<MediaItem*>(nullptr, [&]() -> result<MediaItem*> {
+    return ko_api::guarded<MediaItem*>(nullptr, [&]() -> result<MediaItem*> {
         KO_CHECK(check_project(projID));
         KO_REQUIRE(insertion_possible(), UNEXPECTED_ERROR);
         const char* path = text(filePath);
@@ -191,7 +191,7 @@ namespace {
 template <auto* Lookup, auto TrackForm, class Position>
 MediaItem* on_track_at(ReaProject* projID, int index, const char* filePath, int startEndType,
                        Position position) noexcept {
-    return ko_error::guarded<MediaItem*>(nullptr, [&]() -> result<MediaItem*> {
+    return ko_api::guarded<MediaItem*>(nullptr, [&]() -> result<MediaItem*> {
         KO_CHECK(check_project(projID));
         return TrackForm((*Lookup)(projID, index), filePath, startEndType, position);
     });
@@ -242,7 +242,7 @@ std::string GetSourceName(MediaItem* item, int takeIndex, bool withoutExtension)
 }
 
 bool GetSourceName(MediaItem* item, int takeIndex, bool withoutExtension, char* buf, int bufSize) noexcept {
-    return ko_error::guarded(false, [&]() -> result<bool> {
+    return ko_api::guarded(false, [&]() -> result<bool> {
         KO_REQUIRE(ValidatePtr(item, "MediaItem*"), ITEM_NOT_FOUND);
         const std::string name = source_name(item, takeIndex, withoutExtension);
         ko_support::strcpy(buf, bufSize, name);

@@ -97,7 +97,7 @@ public:
     ~active_tab();
 
     // A refused switch changes nothing and is SET_VALUE_FAILED.
-    ko_error::failure enter(ReaProject* project);
+    ko_base::failure enter(ReaProject* project);
 
 private:
     ReaProject* previous_ = nullptr;
@@ -105,7 +105,7 @@ private:
 
 // Before inserting on a live track: the host must provide what an insertion
 // needs (UNEXPECTED_ERROR), and the track's project becomes the active tab.
-ko_error::failure prepare(MediaTrack* track, active_tab& tab);
+ko_base::failure prepare(MediaTrack* track, active_tab& tab);
 
 }  // namespace insertion
 
@@ -135,16 +135,16 @@ namespace ko_api::cursor {
 // fails before moving anything, or puts the cursor back.
 // A position from the start (startEndType 0) or the end; not-a-number and
 // infinities are refused.
-ko_error::failure place(ReaProject* projID, int startEndType, double setPos);
+ko_base::failure place(ReaProject* projID, int startEndType, double setPos);
 // A frame at the project's frame rate; frameOut receives the frame the
 // cursor now stands on.
-ko_error::failure place_frame(ReaProject* projID, int startEndType, int setFrame, int* frameOut);
+ko_base::failure place_frame(ReaProject* projID, int startEndType, int setFrame, int* frameOut);
 // The time of a frame at a project's frame rate, refused when the rate gives
 // no finite time; the rate is written to rateOut.
-ko_error::failure frame_seconds(ReaProject* projID, int setFrame, double* secondsOut, double* rateOut);
+ko_base::failure frame_seconds(ReaProject* projID, int setFrame, double* secondsOut, double* rateOut);
 // The cursor placed at seconds from the start or the end; timeOut receives
 // the time.
-ko_error::failure place_at(ReaProject* projID, int startEndType, double seconds, double* timeOut);
+ko_base::failure place_at(ReaProject* projID, int startEndType, double seconds, double* timeOut);
 
 }  // namespace ko_api::cursor
 

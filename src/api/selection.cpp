@@ -6,7 +6,7 @@
 namespace ko_api::mediaItem {
 
 bool SetMediaSelected(ReaProject* projID, int itemID, bool selectType) noexcept {
-    return ko_error::guarded(false, [&]() -> result<bool> {
+    return ko_api::guarded(false, [&]() -> result<bool> {
         KO_CHECK(check_project(projID));
         MediaItem* item = GetMediaItem(projID, itemID);
         KO_REQUIRE(item != nullptr, ITEM_NOT_FOUND);
@@ -17,7 +17,7 @@ bool SetMediaSelected(ReaProject* projID, int itemID, bool selectType) noexcept 
 }
 
 bool SetTrackMediaSelected(ReaProject* projID, int trackID, int trackItemID, bool selectType) noexcept {
-    return ko_error::guarded(false, [&]() -> result<bool> {
+    return ko_api::guarded(false, [&]() -> result<bool> {
         KO_CHECK(check_project(projID));
         MediaTrack* track = GetTrack(projID, trackID);
         KO_REQUIRE(track != nullptr, TRACK_NOT_FOUND);
@@ -32,7 +32,7 @@ bool SetTrackMediaSelected(ReaProject* projID, int trackID, int trackItemID, boo
 // Item by item, each redrawn as SetMediaSelected does; an item the host does
 // not give is reported (the first such failure), after the others are done.
 bool SetAllMediaSelected(ReaProject* projID, bool selectType) noexcept {
-    return ko_error::guarded(false, [&]() -> result<bool> {
+    return ko_api::guarded(false, [&]() -> result<bool> {
         KO_CHECK(check_project(projID));
         int all = 0;
         int typed = 0;

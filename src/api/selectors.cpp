@@ -20,7 +20,7 @@ result<Handle> select_by(int mediaTypeID, Handle (*all)(ReaProject*, int), Handl
 }  // namespace
 
 MediaItem* GetMediaItemSelect(ReaProject* projID, int itemID, int mediaTypeID) noexcept {
-    return ko_error::guarded<MediaItem*>(nullptr, [&]() -> result<MediaItem*> {
+    return ko_api::guarded<MediaItem*>(nullptr, [&]() -> result<MediaItem*> {
         const result<MediaItem*> item = select_by(mediaTypeID, GetMediaItem, GetSelectedMediaItem, projID, itemID);
         if (!item.ok()) return item;
         KO_REQUIRE(item.value() != nullptr, ITEM_NOT_FOUND);
@@ -29,7 +29,7 @@ MediaItem* GetMediaItemSelect(ReaProject* projID, int itemID, int mediaTypeID) n
 }
 
 MediaItem* GetMediaTrackItemSelect(ReaProject* projID, int trackID, int itemID, int mediaTypeID) noexcept {
-    return ko_error::guarded<MediaItem*>(nullptr, [&]() -> result<MediaItem*> {
+    return ko_api::guarded<MediaItem*>(nullptr, [&]() -> result<MediaItem*> {
         const result<MediaTrack*> track = select_by(mediaTypeID, GetTrack, GetSelectedTrack, projID, trackID);
         if (!track.ok()) return track.error();
         // a missing track is reported as a missing item

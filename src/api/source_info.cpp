@@ -49,7 +49,7 @@ result<bool> count_track_types(MediaTrack* track, const char* mediaType, int* al
 template <auto* Lookup>
 bool count_indexed_track_types(ReaProject* projID, int index, const char* mediaType, int* allCountOut,
                                int* typeCountOut) noexcept {
-    return ko_error::guarded(false, [&]() -> result<bool> {
+    return ko_api::guarded(false, [&]() -> result<bool> {
         MediaTrack* track = nullptr;
         KO_CHECK(address::track_at<Lookup>(projID, index, &track));
         return count_track_types(track, mediaType, allCountOut, typeCountOut);
@@ -66,7 +66,7 @@ constexpr double k_first_pair_mode = 67.0;
 }  // namespace
 
 bool GetMediaTypeCount(ReaProject* projID, const char* mediaType, int* allCountOut, int* typeCountOut) noexcept {
-    return ko_error::guarded(false, [&]() -> result<bool> {
+    return ko_api::guarded(false, [&]() -> result<bool> {
         KO_CHECK(check_project(projID));
         return count_types(
             mediaType, allCountOut, typeCountOut, [&] { return CountMediaItems(projID); },
@@ -76,7 +76,7 @@ bool GetMediaTypeCount(ReaProject* projID, const char* mediaType, int* allCountO
 
 bool GetSelectedMediaTypeCount(ReaProject* projID, const char* mediaType, int* allCountOut,
                                int* typeCountOut) noexcept {
-    return ko_error::guarded(false, [&]() -> result<bool> {
+    return ko_api::guarded(false, [&]() -> result<bool> {
         KO_CHECK(check_project(projID));
         return count_types(
             mediaType, allCountOut, typeCountOut, [&] { return CountSelectedMediaItems(projID); },
@@ -86,7 +86,7 @@ bool GetSelectedMediaTypeCount(ReaProject* projID, const char* mediaType, int* a
 
 bool GetTrackItemMediaTypeCount(MediaTrack* track, const char* mediaType, int* allCountOut,
                                 int* typeCountOut) noexcept {
-    return ko_error::guarded(false, [&]() -> result<bool> {
+    return ko_api::guarded(false, [&]() -> result<bool> {
         KO_REQUIRE(ValidatePtr(track, "MediaTrack*"), TRACK_NOT_FOUND);
         return count_track_types(track, mediaType, allCountOut, typeCountOut);
     });

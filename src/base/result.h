@@ -3,7 +3,9 @@
 
 #include "base/error_codes.h"
 
-namespace ko_error {
+namespace ko_base {
+
+using ko_error::ko_errorCode;
 
 // The code of a failed check, carried back to the operation's handler as a
 // value: failing is as cheap as succeeding. A code of 0 is no failure.
@@ -32,17 +34,17 @@ private:
     ko_errorCode code_{};
 };
 
-}  // namespace ko_error
+}  // namespace ko_base
 
 // Inside an operation's work: ends it with CODE when COND does not hold.
-#define KO_REQUIRE(COND, CODE)                                    \
-    do {                                                          \
-        if (!(COND)) return ::ko_error::failed(::ko_error::CODE); \
+#define KO_REQUIRE(COND, CODE)                                   \
+    do {                                                         \
+        if (!(COND)) return ::ko_base::failed(::ko_error::CODE); \
     } while (false)
 
 // Inside an operation's work: ends it with the failure a step reports.
-#define KO_CHECK(STEP)                               \
-    do {                                             \
-        const ::ko_error::failure ko_step_ = (STEP); \
-        if (ko_step_.code != 0) return ko_step_;     \
+#define KO_CHECK(STEP)                              \
+    do {                                            \
+        const ::ko_base::failure ko_step_ = (STEP); \
+        if (ko_step_.code != 0) return ko_step_;    \
     } while (false)
