@@ -1,5 +1,6 @@
 // P2: what a bulk operation costs per item on a project of 100,000 items
-// against a project of 1,000 items, both in one run. A bulk operation walks
+// against a project of 1,000 items, both in one run; the bulk selection also
+// as Python makes it, from JSON text and from an array of handles. A bulk operation walks
 // every item once, so its cost per item should not depend on how many there
 // are.
 //
@@ -8,11 +9,13 @@
 // work. A deletion needs a project to delete: each is built, untimed, just
 // before it is deleted.
 #include <cstdint>
-
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "api/media_item.h"
 #include "bench/harness.h"
+#include "python/python_api.h"
 #include "reaper/reaper_api.h"
 #include "sim/reaper_sim.h"
 
@@ -59,6 +62,24 @@ size_t list_items(ReaProject* project) {
 
 // The whole project's items, listed once, for the bulk selection.
 std::vector<MediaItem*> g_small_items, g_large_items;
+
+// A project's items as Python passes them: item-list JSON text, and an
+// array of 64-bit handles.
+std::string g_small_text, g_large_text;
+std::vector<std::uint64_t> g_small_handles, g_large_handles;
+
+std::string item_text(ReaProject* project) {
+    std::string text(3 + 36 * static_cast<std::size_t>(CountMediaItems(project)), '\0');
+    python_api::py_GetMediaItemList(project, text.data(), static_cast<int>(text.size()));
+    text.resize(std::strlen(text.c_str()));
+    return text;
+}
+
+std::vector<std::uint64_t> item_handles(ReaProject* project) {
+    std::vector<std::uint64_t> handles(static_cast<std::size_t>(CountMediaItems(project)));
+    python_api::py_ReadMediaItemList(project, handles.data(), static_cast<int>(handles.size()));
+    return handles;
+}
 
 void* delete_all(ReaProject* project) {
     void* slot[1] = {project};
@@ -145,6 +166,65 @@ const bool registered = [] {
                      },
                      k_repeats * double(k_small)};
     ko_bench::register_pair(pick);
+
+    // The same selection as Python makes it: from item-list JSON text, and
+    // from an array of 64-bit handles.
+    ko_bench::Pair json;
+    json.name = "P2/py_SelectMediaItems";
+    json.goal = k_goal;
+    json.setup = [] {
+        make_both();
+        g_small_text = item_text(g_small);
+        g_large_text = item_text(g_large);
+    };
+    json.rounds = 30;
+    json.measured = {[] {
+                         const double ns =
+                             time_ns([] { python_api::py_SelectMediaItems(g_large_text.c_str(), g_large_on); });
+                         g_large_on = !g_large_on;
+                         return ns;
+                     },
+                     k_large};
+    json.baseline = {[] {
+                         return time_ns([] {
+                             for (int r = 0; r < k_repeats; ++r) {
+                                 python_api::py_SelectMediaItems(g_small_text.c_str(), g_small_on);
+                                 g_small_on = !g_small_on;
+                             }
+                         });
+                     },
+                     k_repeats * double(k_small)};
+    ko_bench::register_pair(json);
+
+    ko_bench::Pair array;
+    array.name = "P2/py_SelectMediaItemArray";
+    array.goal = k_goal;
+    array.setup = [] {
+        make_both();
+        g_small_handles = item_handles(g_small);
+        g_large_handles = item_handles(g_large);
+    };
+    array.rounds = 30;
+    array.measured = {[] {
+                          const double ns = time_ns([] {
+                              python_api::py_SelectMediaItemArray(g_large_handles.data(),
+                                                                  static_cast<int>(g_large_handles.size()), g_large_on);
+                          });
+                          g_large_on = !g_large_on;
+                          return ns;
+                      },
+                      k_large};
+    array.baseline = {[] {
+                          return time_ns([] {
+                              for (int r = 0; r < k_repeats; ++r) {
+                                  python_api::py_SelectMediaItemArray(
+                                      g_small_handles.data(), static_cast<int>(g_small_handles.size()), g_small_on);
+                                  g_small_on = !g_small_on;
+                              }
+                          });
+                      },
+                      k_repeats * double(k_small)};
+    ko_bench::register_pair(array);
 
     // A project of 1,000 items is deleted this many times a round.
     constexpr int k_small_deletions = 20;

@@ -205,6 +205,7 @@ def library():
 
 _H = ctypes.c_uint64
 _P = ctypes.c_void_p
+_HANDLES = ctypes.POINTER(_H)
 
 
 # What the pools keep, by the suffix of their functions' names.
@@ -220,6 +221,11 @@ def _declare(lib):
         ("py_GetTrackMediaItemList", None, [_P, I, S, I]),
         ("py_GetSelectedTrackMediaItemList", None, [_P, I, S, I]),
         ("py_SelectMediaItems", None, [S, ctypes.c_bool]),
+        ("py_ReadMediaItemList", I, [_P, _HANDLES, I]),
+        ("py_ReadSelectedMediaItemList", I, [_P, _HANDLES, I]),
+        ("py_ReadTrackMediaItemList", I, [_P, I, _HANDLES, I]),
+        ("py_ReadSelectedTrackMediaItemList", I, [_P, I, _HANDLES, I]),
+        ("py_SelectMediaItemArray", None, [_HANDLES, I, ctypes.c_bool]),
         ("py_InsertMediaItems", None, [_P, S, D, D, I, S, I]),
         ("get_version", None, [S, I]),
         ("py_create_array", _H, []),
@@ -264,54 +270,48 @@ def _item_list_room(count):
     return 3 + 36 * count
 
 
-def _listed(call):
-    """Runs call(buffer, size), a list that changes nothing, until the whole
-    list fits its buffer. The library cuts a text that does not fit to size - 1
-    bytes; a text of that length is the whole list only if it parses (no cut
-    part of an array is valid JSON), else the call is made again with more room."""
-    size = 1 << 16
+def _read(call):
+    """Runs call(array, capacity), a list that changes nothing, into an array
+    of handles until the whole list fits: the library answers the list's
+    length, which tells the room a short array lacked."""
+    capacity = 1024
     while True:
-        buffer = ctypes.create_string_buffer(size)
-        call(buffer, size)
-        text = buffer.value.decode()
-        if len(text) < size - 1:
-            return _items_from_json(text)
-        try:  # the text fills the buffer: the whole list, or a cut one
-            return _items_from_json(text)
-        except ValueError:
-            pass
-        if size == _INT_MAX:
-            raise OverflowError("the list is longer than a C int can count")
-        size = min(size * 4, _INT_MAX)
+        array = (_H * capacity)()
+        count = call(array, capacity)
+        if count <= capacity:
+            return [handle or None for handle in array[:count]]
+        capacity = count
 
 
 def get_media_item_list(project=0):
     """Every item of a project (0 or None: the active one), in index order."""
     p = _address(project)
-    return _listed(lambda b, n: library().py_GetMediaItemList(p, b, n))
+    return _read(lambda a, n: library().py_ReadMediaItemList(p, a, n))
 
 
 def get_selected_media_item_list(project=0):
     p = _address(project)
-    return _listed(lambda b, n: library().py_GetSelectedMediaItemList(p, b, n))
+    return _read(lambda a, n: library().py_ReadSelectedMediaItemList(p, a, n))
 
 
 def get_track_media_item_list(project, track_index):
     p = _address(project)
     index = _c_int(track_index, "track_index")
-    return _listed(lambda b, n: library().py_GetTrackMediaItemList(p, index, b, n))
+    return _read(lambda a, n: library().py_ReadTrackMediaItemList(p, index, a, n))
 
 
 def get_selected_track_media_item_list(project, selected_track_index):
     p = _address(project)
     index = _c_int(selected_track_index, "selected_track_index")
-    return _listed(lambda b, n: library().py_GetSelectedTrackMediaItemList(p, index, b, n))
+    return _read(lambda a, n: library().py_ReadSelectedTrackMediaItemList(p, index, a, n))
 
 
 def select_media_items(items, selected=True):
     """Selects (or unselects) the live items of a list; others are passed over."""
-    text = json.dumps([{"MediaItem*": _address(item)} for item in items])
-    library().py_SelectMediaItems(text.encode(), bool(selected))
+    handles = [_address(item) for item in items]
+    if len(handles) > _INT_MAX:
+        raise OverflowError("%d items are more than one selection can take" % len(handles))
+    library().py_SelectMediaItemArray((_H * len(handles))(*handles), len(handles), bool(selected))
 
 
 def _path_text(path):

@@ -85,6 +85,10 @@ std::vector<MediaItem*> GetSelectedTrackMediaItemList(ReaProject* projID, int se
 }
 
 void SelectMediaItems(std::vector<MediaItem*> itemList, bool isSelected) noexcept {
+    select_items(itemList, isSelected);
+}
+
+void select_items(const std::vector<MediaItem*>& itemList, bool isSelected) noexcept {
     listed([&](std::vector<MediaItem*>&) {
         for (MediaItem* item : itemList) {
             // scripts hand in stale handles; the host would not check them

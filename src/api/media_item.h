@@ -70,6 +70,9 @@ KO_EXPORT std::vector<MediaItem*> GetSelectedTrackMediaItemList(ReaProject* proj
 // Selects (or unselects) every live item of the list; other handles are
 // passed over.
 KO_EXPORT void SelectMediaItems(std::vector<MediaItem*> itemList, bool isSelected) noexcept;
+// The same on a list the caller keeps, which is not copied: each handle is
+// checked once, and only live items reach the host.
+void select_items(const std::vector<MediaItem*>& itemList, bool isSelected) noexcept;
 // Inserts the files one after another on the track, each interval after the
 // end of the previous item, from startPos; in frames of the project's rate
 // when timeUnitType is 1, in seconds otherwise. A path that names no regular

@@ -1,5 +1,9 @@
-// The item lists, bulk selection and bulk insertion for Python, with lists
-// as JSON text.
+// The item lists, bulk selection and bulk insertion for Python: lists as
+// JSON text, and item lists also as arrays of 64-bit handles.
+#include <algorithm>
+#include <climits>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +24,9 @@ namespace {
 
 using items = std::vector<MediaItem*>;
 
+// A handle is an address: the deliverables are 64-bit everywhere.
+static_assert(sizeof(handle_t) == sizeof(std::uintptr_t), "a handle holds an address");
+
 // Runs an operation that gives items and writes them as item-list JSON; the
 // empty array when anything throws.
 template <class List>
@@ -37,7 +44,47 @@ void write_items(char* buffer, int size, List list) noexcept {
     }
 }
 
+// Writes as many of a list's handles as the caller's array holds; answers
+// the list's length, so that a caller whose array was short knows the room
+// it needs.
+int write_handles(const items& listed, handle_t* out, int capacity) noexcept {
+    const std::size_t room = out != nullptr && capacity > 0 ? static_cast<std::size_t>(capacity) : 0;
+    const std::size_t n = std::min(room, listed.size());
+    for (std::size_t k = 0; k < n; ++k) out[k] = reinterpret_cast<std::uintptr_t>(listed[k]);
+    return listed.size() > static_cast<std::size_t>(INT_MAX) ? INT_MAX : static_cast<int>(listed.size());
+}
+
 }  // namespace
+
+int py_ReadMediaItemList(ReaProject* projID, handle_t* out, int capacity) noexcept {
+    return write_handles(ko_api::mediaItem::GetMediaItemList(projID), out, capacity);
+}
+
+int py_ReadSelectedMediaItemList(ReaProject* projID, handle_t* out, int capacity) noexcept {
+    return write_handles(ko_api::mediaItem::GetSelectedMediaItemList(projID), out, capacity);
+}
+
+int py_ReadTrackMediaItemList(ReaProject* projID, int trackID, handle_t* out, int capacity) noexcept {
+    return write_handles(ko_api::mediaItem::GetTrackMediaItemList(projID, trackID), out, capacity);
+}
+
+int py_ReadSelectedTrackMediaItemList(ReaProject* projID, int selectedTrackID, handle_t* out, int capacity) noexcept {
+    return write_handles(ko_api::mediaItem::GetSelectedTrackMediaItemList(projID, selectedTrackID), out, capacity);
+}
+
+void py_SelectMediaItemArray(const handle_t* itemArray, int count, bool isSelected) noexcept {
+    if (count < 0 || (itemArray == nullptr && count > 0)) {
+        ko_support::codes::set(ko_error::INVALID_LIST);
+        return;
+    }
+    try {
+        items list(static_cast<std::size_t>(count));
+        for (std::size_t k = 0; k < list.size(); ++k) list[k] = reinterpret_cast<MediaItem*>(itemArray[k]);
+        ko_api::mediaItem::select_items(list, isSelected);
+    } catch (...) {
+        ko_support::codes::set(ko_error::UNEXPECTED_ERROR);
+    }
+}
 
 void py_GetMediaItemList(ReaProject* projID, char* buffer, int size) noexcept {
     write_items(buffer, size, [&] { return ko_api::mediaItem::GetMediaItemList(projID); });
@@ -64,13 +111,8 @@ void py_SelectMediaItems(const char* itemList, bool isSelected) noexcept {
             return;
         }
         // An address from a script may name an item deleted since, or none at
-        // all: only live items reach the host.
-        items live;
-        live.reserve(list.size());
-        for (MediaItem* item : list) {
-            if (ValidatePtr(item, "MediaItem*")) live.push_back(item);
-        }
-        ko_api::mediaItem::SelectMediaItems(std::move(live), isSelected);
+        // all: the selection checks each before the host sees it.
+        ko_api::mediaItem::select_items(list, isSelected);
     } catch (...) {
         ko_support::codes::set(ko_error::UNEXPECTED_ERROR);
     }

@@ -37,6 +37,20 @@ KO_EXPORT void py_GetSelectedTrackMediaItemList(ReaProject* projID, int selected
 // that is not a JSON array, or a "MediaItem*" member that is not a number,
 // selects nothing and leaves INVALID_LIST.
 KO_EXPORT void py_SelectMediaItems(const char* itemList, bool isSelected) noexcept;
+// The same lists and selection with items as 64-bit handles in the caller's
+// array. A list call writes at most capacity handles (none for a null array
+// or a capacity of 0 or less) and answers the list's length, which is more
+// than capacity when the array was short; a failure writes nothing and
+// answers 0 with the code the JSON form leaves. The selection takes count
+// handles; dead ones and numbers that name no item are passed over, and a
+// negative count, or a null array with a count, selects nothing and leaves
+// INVALID_LIST.
+KO_EXPORT int py_ReadMediaItemList(ReaProject* projID, handle_t* out, int capacity) noexcept;
+KO_EXPORT int py_ReadSelectedMediaItemList(ReaProject* projID, handle_t* out, int capacity) noexcept;
+KO_EXPORT int py_ReadTrackMediaItemList(ReaProject* projID, int trackID, handle_t* out, int capacity) noexcept;
+KO_EXPORT int py_ReadSelectedTrackMediaItemList(ReaProject* projID, int selectedTrackID, handle_t* out,
+                                                int capacity) noexcept;
+KO_EXPORT void py_SelectMediaItemArray(const handle_t* itemArray, int count, bool isSelected) noexcept;
 // Inserts the paths of a JSON array of strings (see json_utility.h for the
 // bytes of names that are not UTF-8); text that is not such an array inserts
 // nothing and leaves INVALID_LIST. The answer holds at most one entry per
