@@ -1,8 +1,12 @@
 """What Python scripts pay to reach the library through ctypes, on the test
 host, in one run:
 
-1. listing 10,000 items: one py_GetMediaItemList call and json.loads against
+1. listing 10,000 items: one py_ReadMediaItemList call into an array of
+   handles, against one py_GetMediaItemList call and json.loads, and against
    one ctypes call of the host's GetMediaItem per item;
+   selecting them: one py_SelectMediaItemArray call from a list of handles,
+   against json.dumps and one py_SelectMediaItems call, and against one
+   ctypes call of the host's SetMediaItemSelected per item;
 2. the peaks of a 10-minute item: py_read_peaks copying the whole peak list
    into an array of doubles in one call, against one ctypes call filling the
    same array: memset (writing only), memmove from another array of the same
@@ -14,6 +18,7 @@ host, in one run:
 Standard library only. Each figure is the median of the repeats.
 """
 import argparse
+import array
 import ctypes
 import json
 import os
@@ -68,8 +73,17 @@ def main():
     GetMediaItem = host("GetMediaItem", P, P, I)
     GetActiveTake = host("GetActiveTake", P, P)
     TakePeaks = host("GetMediaItemTake_Peaks", I, P, D, D, I, I, I, ctypes.POINTER(D))
+    SetMediaItemSelected = host("SetMediaItemSelected", None, P, ctypes.c_bool)
+    IsMediaItemSelected = host("IsMediaItemSelected", ctypes.c_bool, P)
+    handles = ctypes.POINTER(H)
     ext.py_GetMediaItemList.argtypes = [P, S, I]
     ext.py_GetMediaItemList.restype = None
+    ext.py_ReadMediaItemList.argtypes = [P, handles, I]
+    ext.py_ReadMediaItemList.restype = I
+    ext.py_SelectMediaItems.argtypes = [S, ctypes.c_bool]
+    ext.py_SelectMediaItems.restype = None
+    ext.py_SelectMediaItemArray.argtypes = [handles, I, ctypes.c_bool]
+    ext.py_SelectMediaItemArray.restype = None
     ext.py_GetMediaItemPeakList.argtypes = [P]
     ext.py_GetMediaItemPeakList.restype = H
     ext.py_read_peaks.argtypes = [H, ctypes.POINTER(D), I]
@@ -93,6 +107,11 @@ def main():
     size = 3 + 36 * n
     buf = ctypes.create_string_buffer(size)
 
+    def by_array():  # as the Python module reads a list
+        values = array.array("Q", [0]) * n
+        count = ext.py_ReadMediaItemList(None, (H * n).from_buffer(values), n)
+        return values[:count].tolist()
+
     def by_json():
         ext.py_GetMediaItemList(None, buf, size)
         return [element["MediaItem*"] for element in json.loads(buf.value)]
@@ -100,22 +119,53 @@ def main():
     def by_calls():
         return [GetMediaItem(None, i) for i in range(CountMediaItems(None))]
 
-    assert by_json() == by_calls()
+    items = by_calls()
+    assert by_array() == items and by_json() == items
     text = (ext.py_GetMediaItemList(None, buf, size), buf.value)[1]
-    parsed = json.loads(text)
     listed = {
+        "one py_ReadMediaItemList into an array, as a list": median_ms(by_array, repeat),
         "one py_GetMediaItemList + json.loads": median_ms(by_json, repeat),
-        "  of which py_GetMediaItemList (native)": median_ms(lambda: ext.py_GetMediaItemList(None, buf, size), repeat),
-        "  of which buf.value (bytes copy)": median_ms(lambda: buf.value, repeat),
-        "  of which json.loads": median_ms(lambda: json.loads(text), repeat),
-        "  of which picking the addresses": median_ms(lambda: [e["MediaItem*"] for e in parsed], repeat),
         "%d ctypes calls of GetMediaItem" % n: median_ms(by_calls, repeat),
     }
-    print("Items: %d (text %d bytes)" % (n, len(text)))
+    print("Item lists: %d items (JSON text %d bytes)" % (n, len(text)))
     for label, ms in listed.items():
-        print("  %-48s %9.2f ms" % (label, ms))
-    first, last = list(listed.values())[0], list(listed.values())[-1]
-    print("  %-48s %9.2fx (goal: at least 2x)" % ("per-item calls / JSON list", last / first))
+        print("  %-52s %9.2f ms" % (label, ms))
+    array_ms, json_ms, calls_ms = listed.values()
+    print("  %-52s %9.2fx (goal: at least 5x)" % ("per-item calls / array", calls_ms / array_ms))
+    print("  %-52s %9.2fx (goal: at least 3x)" % ("JSON list / array", json_ms / array_ms))
+
+    # ------------------------------------------------------------ bulk selection
+    state = {"on": True}
+
+    def flip():
+        state["on"] = not state["on"]
+        return state["on"]
+
+    def select_array():  # as the Python module passes a list
+        values = array.array("Q", items)
+        ext.py_SelectMediaItemArray((H * len(values)).from_buffer(values), len(values), flip())
+
+    def select_json():
+        ext.py_SelectMediaItems(json.dumps([{"MediaItem*": item} for item in items]).encode(), flip())
+
+    def select_calls():
+        on = flip()
+        for item in items:
+            SetMediaItemSelected(item, on)
+
+    select_array()
+    assert all(IsMediaItemSelected(item) == state["on"] for item in items)
+    selected = {
+        "one py_SelectMediaItemArray from a list": median_ms(select_array, repeat),
+        "one py_SelectMediaItems from json.dumps": median_ms(select_json, repeat),
+        "%d ctypes calls of SetMediaItemSelected" % n: median_ms(select_calls, repeat),
+    }
+    print("Bulk selection: %d items" % n)
+    for label, ms in selected.items():
+        print("  %-52s %9.2f ms" % (label, ms))
+    array_ms, json_ms, calls_ms = selected.values()
+    print("  %-52s %9.2fx (goal: at least 5x)" % ("per-item calls / array", calls_ms / array_ms))
+    print("  %-52s %9.2fx (goal: at least 3x)" % ("JSON selection / array", json_ms / array_ms))
 
     # ------------------------------------------------------------ peaks
     sim.sim_reset(0)

@@ -49,6 +49,7 @@ in <resource folder>/UserPlugins. A ReaScript then needs only
     import sys; sys.path.append(RPR_GetResourcePath() + "/Scripts/KORVANE_ORCHID")
     import korvane_orchid as ko
 """
+import array
 import collections
 import ctypes
 import inspect
@@ -270,16 +271,24 @@ def _item_list_room(count):
     return 3 + 36 * count
 
 
+def _handles(count):
+    """A zeroed array of count 64-bit handles, and the same memory as ctypes
+    passes it to the library."""
+    values = array.array("Q", [0]) * count
+    return values, (_H * count).from_buffer(values) if count else None
+
+
 def _read(call):
     """Runs call(array, capacity), a list that changes nothing, into an array
     of handles until the whole list fits: the library answers the list's
     length, which tells the room a short array lacked."""
     capacity = 1024
     while True:
-        array = (_H * capacity)()
-        count = call(array, capacity)
+        values, c_values = _handles(capacity)
+        count = call(c_values, capacity)
         if count <= capacity:
-            return [handle or None for handle in array[:count]]
+            listed = values[:count].tolist()
+            return [handle or None for handle in listed] if 0 in listed else listed
         capacity = count
 
 
@@ -308,10 +317,15 @@ def get_selected_track_media_item_list(project, selected_track_index):
 
 def select_media_items(items, selected=True):
     """Selects (or unselects) the live items of a list; others are passed over."""
-    handles = [_address(item) for item in items]
-    if len(handles) > _INT_MAX:
-        raise OverflowError("%d items are more than one selection can take" % len(handles))
-    library().py_SelectMediaItemArray((_H * len(handles))(*handles), len(handles), bool(selected))
+    items = list(items)
+    if set(map(type, items)) <= {int} and (not items or 0 <= min(items) and max(items) <= _ADDRESS_MAX):
+        values = array.array("Q", items)  # plain addresses, as the item lists give them
+    else:
+        values = array.array("Q", [_address(item) for item in items])
+    if len(values) > _INT_MAX:
+        raise OverflowError("%d items are more than one selection can take" % len(values))
+    c_values = (_H * len(values)).from_buffer(values) if values else None
+    library().py_SelectMediaItemArray(c_values, len(values), bool(selected))
 
 
 def _path_text(path):

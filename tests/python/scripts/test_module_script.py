@@ -46,6 +46,18 @@ eq(ko.get_selected_media_item_list(0), items, "both selected")
 ko.select_media_items([items[0]], False)
 eq(ko.get_selected_media_item_list(), [items[1]], "one unselected")
 eq(ko.get_track_media_item_list(0, 0), items, "the track's items")
+ko.select_media_items(["(MediaItem*)0x%X" % items[0], None, 0, items[1]], False)
+eq(ko.get_selected_media_item_list(), [], "handles as texts and nothing among integers")
+ko.select_media_items(item for item in items)
+eq(ko.get_selected_media_item_list(), items, "any iterable of handles")
+for label, wrong in (("a bool", [items[0], True]), ("a float", [float(items[0])])):
+    try:
+        ko.select_media_items(wrong, False)
+    except TypeError:
+        pass
+    else:
+        raise AssertionError("%s in the list: TypeError expected" % label)
+eq(ko.get_selected_media_item_list(), items, "a refused list changes nothing")
 
 # Peaks of the first item: a millisecond each, a 0.5 sine peaks at -6.0206 dB.
 points = ko.peaks(items[0])
