@@ -166,11 +166,13 @@ void* py_get_ptr_inarray(handle_t handle, int index) noexcept {
     return guarded<void*>(nullptr, [&]() -> void* {
         if (void* value = array_get<void*>(handle, index)) return value;
         const std::vector<ko_List*>* records = python_utility::find_kolist(handle);
-        if (records == nullptr || index < 0 || static_cast<std::size_t>(index) >= records->size()) return nullptr;
+        if (records == nullptr || index < 0) return nullptr;
         // A peak list's records are made when the first one is asked for.
         if (python_utility::peak_array* peaks = python_utility::find_peaks(handle)) {
+            if (static_cast<std::size_t>(index) >= peaks->size()) return nullptr;
             python_utility::make_records(handle, *peaks);
         }
+        if (static_cast<std::size_t>(index) >= records->size()) return nullptr;
         return (*records)[static_cast<std::size_t>(index)];
     });
 }
@@ -265,6 +267,7 @@ int py_get_obj_size(handle_t handle) noexcept {
     return guarded(0, [&] {
         if (const auto* array = python_utility::find_array(handle)) return count(array->size());
         if (const auto* map = python_utility::find_map(handle)) return count(map->size());
+        if (const auto* peaks = python_utility::find_peaks(handle)) return count(peaks->size());
         if (const auto* records = python_utility::find_kolist(handle)) return count(records->size());
         ko_List* record = python_utility::find_record(handle);
         return record != nullptr ? record->get_size() : 0;

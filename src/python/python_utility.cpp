@@ -57,6 +57,7 @@ void make_records(handle_t handle, peak_array& array) {
     const std::shared_ptr<std::vector<ko_List*>> list = ko_List::koList_pool.at(handle);
     auto peaks = std::make_shared<std::vector<ko_Peak>>();
     ko_object::append_records(array.points, *peaks);
+    list->reserve(peaks->size());  // the one step that may fail, before any record is entered
     std::size_t entered = 0;
     try {
         // The records lie one after another in the vector, so their handles
@@ -71,7 +72,8 @@ void make_records(handle_t handle, peak_array& array) {
         for (std::size_t i = 0; i < entered; ++i) ko_Peak::pool.erase((*peaks)[i].handle);
         throw;
     }
-    for (std::size_t i = 0; i < peaks->size() && i < list->size(); ++i) (*list)[i] = &(*peaks)[i];
+    list->clear();
+    for (ko_Peak& record : *peaks) list->push_back(&record);
     array.peaks = std::move(peaks);
     std::vector<ko_api::peaks::point>().swap(array.points);
 }
@@ -94,7 +96,6 @@ handle_t pool_points(std::vector<ko_api::peaks::point> points) {
     const handle_t handle = ko_List::create_kolist_array();
     try {
         const std::shared_ptr<std::vector<ko_List*>> list = ko_List::koList_pool.at(handle);
-        list->resize(points.size());  // the records' places, filled when records are made
         peak_array_list[handle] = peak_array{list, std::move(points), nullptr};
     } catch (...) {
         peak_array_list.erase(handle);

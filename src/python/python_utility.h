@@ -6,6 +6,7 @@
 // taken for an address.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -57,17 +58,21 @@ std::vector<ko_object::ko_List*>* find_kolist(handle_t handle) noexcept;
 // of them names no record and is never dereferenced.
 ko_object::ko_List* find_record(handle_t handle) noexcept;
 
-// Peak lists handed to Python: a keyed-record array of as many entries as
+// Peak lists handed to Python: a keyed-record array with as many entries as
 // the item has points. The points are kept as plain numbers, read all at
-// once by py_read_peaks. Records are made only when a script asks the array
-// for one: then the whole list becomes records, each in ko_Peak::pool
-// through a pointer that shares their vector (so a record released on its
-// own stays in memory while the array lists it), and the points go. Either
-// way the list is kept in one form only.
+// once by py_read_peaks, and the array stays empty. Records are made only
+// when a script asks the array for one: then the whole list becomes
+// records, each in ko_Peak::pool through a pointer that shares their vector
+// (so a record released on its own stays in memory while the array lists
+// it), the array lists them, and the points go. Either way the list is kept
+// in one form only.
 struct peak_array {
     std::weak_ptr<std::vector<ko_object::ko_List*>> list;
     std::vector<ko_api::peaks::point> points;                // until records are asked for
     std::shared_ptr<std::vector<ko_object::ko_Peak>> peaks;  // once they are
+
+    // The list's points, in whichever form it holds them.
+    std::size_t size() const { return peaks != nullptr ? peaks->size() : points.size(); }
 };
 extern std::map<handle_t, peak_array> peak_array_list;
 

@@ -197,6 +197,8 @@ class Pools(unittest.TestCase):
         # the same numbers.
         before = (ctypes.c_double * 750)()
         self.assertEqual(self.py_read_peaks(peaks, before, 750), 250)
+        self.assertEqual([self.py_get_ptr_inarray(peaks, i) for i in (250, -1)], [None, None], "no such point")
+        self.assertEqual(self.py_get_obj_size(peaks), 250)
         first, fifth = self.py_get_ptr_inarray(peaks, 0), self.py_get_ptr_inarray(peaks, 5)
         after = (ctypes.c_double * 750)()
         self.assertEqual(self.py_read_peaks(peaks, after, 750), 250)
