@@ -141,7 +141,7 @@ private:
     };
     static constexpr std::size_t capacity = 8;
 
-    entry done_[capacity] = {};
+    entry done_[capacity];  // the first count_ are written; left uninitialised, as setters run often
     std::size_t count_ = 0;
     bool committed_ = false;
 };

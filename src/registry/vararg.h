@@ -23,6 +23,11 @@
 
 #include "reaper/reaper_types.h"
 
+// For a script adapter's entry point: everything it calls that the compiler
+// can see is inlined into it, so the slots are read, the code cleared and the
+// item found in one function, with no call between the entry and the work.
+#define KO_FLATTEN __attribute__((flatten))
+
 namespace ko_registry {
 
 template <class T>

@@ -12,11 +12,9 @@ namespace ko_support::codes {
 void (*companion_set)(int) = nullptr;
 void (*companion_reset)() = nullptr;
 int (*companion_get)() = nullptr;
+std::atomic<int> last_code{0};
 
 namespace {
-// The code the last operation left, kept here whether or not the companion
-// is installed: scripts read it back through KO_GetErrorCode.
-std::atomic<int> last_code{0};
 
 constexpr size_t k_path_room = 4096;
 
@@ -106,20 +104,6 @@ void bind_companion() {
     companion_set = symbol<void (*)(int)>(library, "SetErrorCode");
     companion_reset = symbol<void (*)()>(library, "ResetErrorCode");
     companion_get = symbol<int (*)()>(library, "GetErrorCode");
-}
-
-void set(int code) noexcept {
-    last_code.store(code, std::memory_order_relaxed);
-    if (companion_set != nullptr) companion_set(code);
-}
-
-void reset() noexcept {
-    last_code.store(0, std::memory_order_relaxed);
-    if (companion_reset != nullptr) companion_reset();
-}
-
-int last() noexcept {
-    return last_code.load(std::memory_order_relaxed);
 }
 
 }  // namespace ko_support::codes

@@ -3,6 +3,7 @@
 // installed. last() answers the code kept here, companion or not.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <string>
 
@@ -22,9 +23,22 @@ void bind_companion();
 // the empty string when that would not fit the loader's 4096-byte path.
 std::string companion_path();
 
-// Stores a code, clears it, reads the last one. None of them throws.
-void set(int code) noexcept;
-void reset() noexcept;
-int last() noexcept;
+// The code the last operation left, kept here whether or not the companion
+// is installed: scripts read it back through KO_GetErrorCode.
+extern std::atomic<int> last_code;
+
+// Stores a code, clears it, reads the last one. None of them throws; every
+// operation calls the first two, so they are inline.
+inline void set(int code) noexcept {
+    last_code.store(code, std::memory_order_relaxed);
+    if (companion_set != nullptr) companion_set(code);
+}
+inline void reset() noexcept {
+    last_code.store(0, std::memory_order_relaxed);
+    if (companion_reset != nullptr) companion_reset();
+}
+inline int last() noexcept {
+    return last_code.load(std::memory_order_relaxed);
+}
 
 }  // namespace ko_support::codes

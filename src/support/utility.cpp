@@ -44,31 +44,6 @@ bool Stricmp(const char* lhs, const char* rhs) {
     return *lhs == *rhs;
 }
 
-namespace {
-// 10 to the power digits: 1, 10, ... 1000000000 for 0 to 9 digits. Beyond
-// that range the power itself is used, so -1 rounds to tens and large counts
-// neither overflow nor divide by zero.
-double scale(int digits) {
-    static constexpr double powers[10] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-    if (digits >= 0 && digits <= 9) return powers[digits];
-    return std::pow(10.0, std::clamp(digits, -300, 300));
-}
-}  // namespace
-
-double round(double x, int digits) {
-    const double p = scale(digits);
-    return std::round(x * p) / p;
-}
-
-double round_up(double x, int digits) {
-    const double p = scale(digits);
-    return std::ceil(x * p) / p;
-}
-
-double to_dB(double factor) {
-    return 20.0 * std::log10(factor);
-}
-
 // ln(10) / 20, to the nine decimals the volume setters have always used:
 // exp(dB x this) is the amplitude factor of a level in decibels.
 constexpr double k_dB_to_exponent = 0.115129254;

@@ -2,6 +2,8 @@
 // spellings of some of them are in published/utility.h.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -24,12 +26,12 @@ void strcpy_whole_chars(char* dst, int size, std::string_view src);
 bool Stricmp(const char* lhs, const char* rhs);
 
 // x rounded to digits decimals, halves away from zero.
-double round(double x, int digits);
+inline double round(double x, int digits);
 // x rounded up (toward positive infinity) to digits decimals.
-double round_up(double x, int digits);
+inline double round_up(double x, int digits);
 
 // Decibels from an amplitude factor, and back.
-double to_dB(double factor);
+inline double to_dB(double factor);
 double to_reaper_volume(double dB);
 
 // Whether text is at least one character followed by a tail matching the
@@ -68,6 +70,33 @@ std::string format(const char* fmt, Args... args) {
     std::vector<char> buffer(static_cast<size_t>(length) + 1, '\0');
     std::snprintf(buffer.data(), buffer.size(), fmt, args...);
     return std::string(buffer.data(), static_cast<size_t>(length));
+}
+
+// The rounding and the decibels are inline: every volume, fade and peak
+// call uses them.
+namespace detail {
+// 10 to the power digits: 1, 10, ... 1000000000 for 0 to 9 digits. Beyond
+// that range the power itself is used, so -1 rounds to tens and large counts
+// neither overflow nor divide by zero.
+inline double scale(int digits) {
+    constexpr double powers[10] = {1.0, 10.0, 100.0, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    if (digits >= 0 && digits <= 9) return powers[digits];
+    return std::pow(10.0, std::clamp(digits, -300, 300));
+}
+}  // namespace detail
+
+inline double round(double x, int digits) {
+    const double p = detail::scale(digits);
+    return std::round(x * p) / p;
+}
+
+inline double round_up(double x, int digits) {
+    const double p = detail::scale(digits);
+    return std::ceil(x * p) / p;
+}
+
+inline double to_dB(double factor) {
+    return 20.0 * std::log10(factor);
 }
 
 }  // namespace ko_support
