@@ -36,7 +36,6 @@
 
 #include "bench/bench_forms.h"
 #include "published/utility.h"
-#include "sim/reaper_sim.h"
 #include "support/bridge.h"
 
 namespace ko_forms {
@@ -63,9 +62,7 @@ void make_project() {
     g = Project{};
     g.project = ko_bench::build(k_items);
     g.spare_index = 10;
-    auto insert_track = reinterpret_cast<void (*)(int, bool)>(sim_get_func("InsertTrackAtIndex"));
-    insert_track(g.spare_index, true);
-    g.spare = GetTrack(g.project, g.spare_index);
+    g.spare = ko_bench::add_track();
     for (int i = 0; i < k_items; ++i) {
         MediaItem* item = GetMediaItem(g.project, i);
         g.items.push_back(item);

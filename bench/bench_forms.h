@@ -43,7 +43,8 @@ struct Scratch {
     double out[2] = {};
     int whole[2] = {};
     bool flag = false;
-    int track = 0;  // a track index the call names
+    int track = 0;               // a track index the call names
+    const char* name = nullptr;  // a text the call passes
     char text[1024] = {};
 };
 extern Scratch s;

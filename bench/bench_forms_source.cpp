@@ -82,13 +82,14 @@ const Family* source_families() {
          }},
         {KO_FORMS(Set, Name), Use::repeat,
          [](void** slot, int) {
-             slot[0] = const_cast<char*>("take.wav");
+             s.name = "take.wav";
+             slot[0] = const_cast<char*>(s.name);
              return 1;
          },
          [](MediaItem* item) {
              MediaItem_Take* take = take_of(item);
              if (take == nullptr) return false;
-             const char* name = "take.wav";
+             const char* name = s.name;  // known when called, as the operation knows it
              char buffer[1024];
              const size_t n = std::min(std::strlen(name), sizeof buffer - 1);
              std::memcpy(buffer, name, n);

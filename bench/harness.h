@@ -1,5 +1,6 @@
-// What the benchmarks of ko_bench share: the test host bound as the
-// extension's host, projects to measure on, and pairs.
+// What the benchmark programs share: the host bound as the extension's host
+// (the test host in ko_bench, the bare host in ko_bench_bare), projects to
+// measure on, and pairs.
 //
 // A pair is two ways of doing the same thing, measured in one run of one
 // binary: the operation under test and its baseline (the host calls it must
@@ -20,22 +21,32 @@
 
 namespace ko_bench {
 
-// Binds the extension's host functions to the test host, once.
+// ---------------------------------------------------------------- each program's host
+
+// Which host the figures are taken on, for the report.
+const char* host_name();
+
+// Binds the extension's host functions to the host, once.
 void bind_host();
+
+// Back to one empty project, then `items` items spread round robin over ten
+// new tracks, 1.5 s apart, each with a take named "take N.wav" playing a
+// one-second stereo WAVE source; settles the item order and answers the
+// project.
+ReaProject* build(int items);
+
+// Appends a track to the active project and answers it.
+MediaTrack* add_track();
+
+// The test host only: a one-second stereo WAVE file in the scratch directory
+// that every take plays, and a further tab filled as build fills its project.
+const std::string& tone_file();
+ReaProject* add_project(int items);
+
+// ---------------------------------------------------------------- shared
 
 // A directory of this run's own, removed when the run ends.
 const std::string& scratch_dir();
-
-// A one-second stereo WAVE file in it that every take plays.
-const std::string& tone_file();
-
-// Adds a tab to the test host with `items` items spread round robin over ten
-// tracks, 1.5 s apart, each with a take named "take N.wav" playing the tone
-// file; settles the tab's item order and answers the tab.
-ReaProject* add_project(int items);
-
-// Back to one empty tab, then that tab filled as add_project does.
-ReaProject* build(int items);
 
 // Nanoseconds that work takes.
 template <class Work>
