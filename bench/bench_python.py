@@ -208,15 +208,26 @@ def main():
     start = time.perf_counter()
     ext.py_release_obj(handle)
     release_ms = (time.perf_counter() - start) * 1000.0
+
+    # as a script that reads a list in bulk and never asks for a record has
+    # it: the list, the one read, the release
+    def bulk_only():
+        bulk = ext.py_GetMediaItemPeakList(item)
+        ext.py_read_peaks(bulk, out, len(out))
+        ext.py_release_obj(bulk)
+
+    bulk_ms = median_ms(bulk_only, max(1, repeat // 3))
     print("Peaks: %.0f s item, %d points (%d doubles)" % (seconds, points, len(out)))
     print("  %-48s %9.2f ms" % ("py_GetMediaItemPeakList (once)", build_ms))
     for label, ms in read.items():
         print("  %-48s %9.2f ms" % (label, ms))
-    print("  %-48s %9.2f ms" % ("py_release_obj of the list (once)", release_ms))
+    print("  %-48s %9.2f ms" % ("py_release_obj of the list, its records made", release_ms))
+    print("  %-48s %9.2f ms" % ("list, py_read_peaks and release, no record", bulk_ms))
     values = list(read.values())
     print("  %-48s %9.2fx (goal: at most 1.5x)" % ("py_read_peaks / memset", values[0] / values[1]))
     print("  %-48s %9.2fx (goal: at most 1.5x)" % ("py_read_peaks / memmove", values[0] / values[2]))
     print("  %-48s %9.2fx" % ("py_read_peaks / host peak call", values[0] / values[3]))
+    print("  %-48s %9.2fx" % ("list, read and release / host peak call", bulk_ms / values[3]))
 
     ext.ReaperPluginEntry(None, None)
     shutil.rmtree(home)

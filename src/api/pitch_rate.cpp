@@ -53,19 +53,21 @@ result<bool> work::SetRate(MediaItem* item, double setRate) {
     // item without a length; nothing is written then
     KO_REQUIRE(setRate > 0.0 && std::isfinite(setRate), SET_VALUE_FAILED);
     KO_REQUIRE(old_rate > 0.0 && std::isfinite(old_rate), SET_VALUE_FAILED);
+    // every value read and worked out before the first write, so that one
+    // that cannot be written leaves nothing to put back
     const double ratio = setRate / old_rate;
     const double old_length = GetMediaItemInfo_Value(item, "D_LENGTH");
+    const double old_fade_in = GetMediaItemInfo_Value(item, "D_FADEINLEN");
+    const double old_fade_out = GetMediaItemInfo_Value(item, "D_FADEOUTLEN");
     const double length = old_length / ratio;
+    const double fade_in = old_fade_in / ratio;
+    const double fade_out = old_fade_out / ratio;
     KO_CHECK(check_finite(length));
+    KO_CHECK(check_finite(fade_in));
+    KO_CHECK(check_finite(fade_out));
     staged_writes writes;
     KO_CHECK(writes.item(item, "D_LENGTH", length, old_length));
     KO_CHECK(writes.take(take, "D_PLAYRATE", setRate, old_rate));
-    const double old_fade_in = GetMediaItemInfo_Value(item, "D_FADEINLEN");
-    const double old_fade_out = GetMediaItemInfo_Value(item, "D_FADEOUTLEN");
-    const double fade_in = old_fade_in / ratio;
-    const double fade_out = old_fade_out / ratio;
-    KO_CHECK(check_finite(fade_in));
-    KO_CHECK(check_finite(fade_out));
     KO_CHECK(writes.item(item, "D_FADEINLEN", fade_in, old_fade_in));
     KO_CHECK(writes.item(item, "D_FADEOUTLEN", fade_out, old_fade_out));
     writes.commit();
