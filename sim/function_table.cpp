@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "sim/function_entry.h"
 #include "sim/marshal.h"
 #include "sim/model.h"
 #include "sim/reaper_functions.h"
@@ -14,32 +15,6 @@ namespace ko_sim {
 
 namespace {
 
-struct Entry {
-    std::string name;
-    void* func;
-    void* vararg;
-    std::string def;  // return type, parameter types, parameter names, help; each NUL-terminated
-};
-
-template <auto F>
-Entry entry(const char* name, const char* param_names, const char* help = "") {
-    using A = marshal::Adapter<F>;
-    Entry e{name, marshal::address_of(F), marshal::address_of(&A::call), {}};
-    e.def = A::result_type();
-    e.def += '\0';
-    e.def += A::parameter_types();
-    e.def += '\0';
-    e.def += param_names;
-    e.def += '\0';
-    e.def += help;
-    e.def += '\0';
-    return e;
-}
-
-#define SIM_FN(NAME, PARAM_NAMES) entry<&NAME>(#NAME, PARAM_NAMES)
-// With a word on what the test host does where REAPER leaves a choice.
-#define SIM_FN_NOTE(NAME, PARAM_NAMES, NOTE) entry<&NAME>(#NAME, PARAM_NAMES, NOTE)
-
 constexpr const char* k_text_note =
     "texts by name; every object has a GUID from the start, and one set must be {8-4-4-4-12} hexadecimal digits; "
     "setting an empty text removes it; any other name: false";
@@ -47,7 +22,21 @@ constexpr const char* k_undo_note =
     "an undo point (description, flags) is made when the outermost block ends; an end without a begin is ignored";
 
 const std::vector<Entry>& functions() {
-    static const std::vector<Entry> table = {
+    static const std::vector<Entry> table = [] {
+        std::vector<Entry> all = core_functions();
+        for (auto group : {state_functions, track_functions}) {
+            std::vector<Entry> more = group();
+            all.insert(all.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+        }
+        return all;
+    }();
+    return table;
+}
+
+}  // namespace
+
+std::vector<Entry> core_functions() {
+    return {
         SIM_FN(plugin_register, "name,infostruct"),
         SIM_FN_NOTE(GetAppVersion, "",
                     "\"7.27/linux-x86_64\" in a new host and under ko_reascript_7, \"6.83/linux-x86_64\" under "
@@ -181,11 +170,9 @@ const std::vector<Entry>& functions() {
         SIM_FN_NOTE(TimeMap2_timeToQN, "proj,tpos", "a constant tempo per tab"),
         SIM_FN_NOTE(Master_GetTempo, "", "the active tab's tempo"),
     };
-    return table;
 }
 
-#undef SIM_FN
-#undef SIM_FN_NOTE
+namespace {
 
 const std::unordered_map<std::string, const Entry*>& function_index() {
     static const auto index = [] {

@@ -106,6 +106,25 @@ World& world() {
     return *w;
 }
 
+namespace {
+std::vector<void (*)()>& clear_hooks() {
+    static std::vector<void (*)()> hooks;
+    return hooks;
+}
+std::vector<void (*)(Project*)>& close_hooks() {
+    static std::vector<void (*)(Project*)> hooks;
+    return hooks;
+}
+}  // namespace
+
+void on_clear_world(void (*drop)()) {
+    clear_hooks().push_back(drop);
+}
+
+void on_close_project(void (*drop)(Project* proj)) {
+    close_hooks().push_back(drop);
+}
+
 void clear_world(bool clear_registry) {
     World& w = world();
     for (auto& proj : w.projects) {
@@ -145,6 +164,7 @@ void clear_world(bool clear_registry) {
         w.app_version = k_default_app_version;
         set_resource_path(default_resource_path().c_str());
     }
+    for (auto drop : clear_hooks()) drop();
     w.active = new_project();
 }
 
@@ -265,6 +285,7 @@ Project* new_project() {
 bool close_project(Project* proj) {
     World& w = world();
     if (w.projects.size() < 2) return false;  // REAPER always keeps one tab open
+    for (auto drop : close_hooks()) drop(proj);
     for (Track* tr : proj->tracks) destroy_track(tr);
     w.projects_live.erase(proj);
     erase_owned(w.projects, proj);

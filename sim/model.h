@@ -209,6 +209,12 @@ struct World {
 
 World& world();
 
+// What a group of REAPER's functions keeps of its own beside the model (in
+// its own file) goes with the world and with its tab: the group registers
+// what to drop, once, and clear_world and close_project call it.
+void on_clear_world(void (*drop)());
+void on_close_project(void (*drop)(Project* proj));
+
 // Back to one empty tab, transport stopped, no faults; the registration log,
 // the registry and the application's version only when asked.
 void clear_world(bool clear_registry);
