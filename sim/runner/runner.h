@@ -59,9 +59,10 @@ bool run_script(const std::string& script, const Session& session, int argc, cha
 inline constexpr int k_skipped = 77;
 const std::string& skip_reason();
 
-// The runner's own Lua functions, as rows of a Markdown table.
+// The runner's own Lua functions, as rows of a Markdown table, and how many
+// there are: APIExists, defer, runloop, atexit, get_action_context.
 const char* lua_only_functions();
-inline constexpr int k_lua_only_count = 6;
+inline constexpr int k_lua_only_count = 5;
 // The Lua registry field holding how many cycles deferred functions may run.
 inline constexpr const char* k_defer_limit = "ko.defer_limit";
 inline constexpr int k_default_defer_limit = 100000;
