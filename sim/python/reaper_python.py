@@ -168,6 +168,65 @@ def RPR_GetResourcePath():
     return _RESOURCE
 
 
+# ------------------------------------------------------------------ deferred code
+
+# RPR_defer, RPR_runloop and RPR_atexit take Python source text, as REAPER's
+# Python does ("main()"); the runner runs it in the script's globals once the
+# script's own code has run: the deferred text cycle after cycle until none
+# defers again, then the atexit text.
+_DEFAULT_DEFER_LIMIT = 100000
+_deferred = []
+_at_exit = []
+_defer_limit = [_DEFAULT_DEFER_LIMIT]
+
+
+def _source(code, name):
+    if not isinstance(code, str):
+        raise TypeError("%s takes Python source text, as in REAPER (%s(\"main()\")), not %s"
+                        % (name, name, type(code).__name__))
+    return compile(code, "<%s>" % name, "exec")
+
+
+def RPR_defer(code):
+    """RPR_defer(code): the Python source text code runs once on the next cycle."""
+    _deferred.append(_source(code, "RPR_defer"))
+
+
+def RPR_runloop(code):
+    """RPR_runloop(code): as RPR_defer."""
+    _deferred.append(_source(code, "RPR_runloop"))
+
+
+def RPR_atexit(code):
+    """RPR_atexit(code): the Python source text code runs when the script ends, after the deferred code."""
+    _at_exit.append(_source(code, "RPR_atexit"))
+
+
+def run_deferred(namespace):
+    """Runs the deferred code, cycle after cycle, until none defers again; a
+    script still deferring after the cycle limit is ended with an error."""
+    cycle = 0
+    while _deferred:
+        if cycle >= _defer_limit[0]:
+            del _deferred[:]
+            raise RuntimeError("the script still defers after %d cycles: the test host ends it "
+                               "(sim.defer_limit(n) sets how many it runs)" % cycle)
+        pending = list(_deferred)
+        del _deferred[:]
+        for code in pending:
+            exec(code, namespace)
+        cycle += 1
+
+
+def run_at_exit(namespace):
+    """Runs the atexit code, each once, in the order given."""
+    while _at_exit:
+        exec(_at_exit.pop(0), namespace)
+
+
+__all__ += ["RPR_defer", "RPR_runloop", "RPR_atexit"]
+
+
 class MissingFunction(NotImplementedError):
     """A REAPER function the test host does not model."""
 
@@ -198,6 +257,11 @@ class _Sim:
     """What only the test host has; the same controls Lua scripts get as `sim`."""
 
     tmpdir = _setting("KO_REASCRIPT_TMPDIR", required=False)
+
+    @staticmethod
+    def defer_limit(cycles):
+        """How many cycles of deferred code the runner runs before it ends the script."""
+        _defer_limit[0] = int(cycles)
     companion = bool(_COMPANION)
     generation = _setting("KO_REASCRIPT_GENERATION", required=False) or "7.x"
 
