@@ -154,9 +154,22 @@ std::vector<Entry> core_functions() {
         SIM_FN_NOTE(Main_OnCommand, "command,flag",
                     "40001 inserts a track after the last selected one (else at the end) and selects only it; "
                     "40005 removes the selected tracks; 40006 the selected items; 40012 splits the selected items "
-                    "at the play position while playing, else at the edit cursor; 40182, 40289 select, unselect all "
-                    "items; 40296, 40297 all tracks; 40421 selects exactly the items of the selected tracks; any "
-                    "other id stops the script with an error naming it"),
+                    "at the play position while playing, else at the edit cursor; 40757 splits them at the edit "
+                    "cursor, the selection as it was (right parts unselected); 40182, 40289 select, unselect all "
+                    "items; 40296, 40297 all tracks; 40421 selects exactly the items of the selected tracks; 40717 "
+                    "exactly the items overlapping the time selection, on every track (none: nothing changes); "
+                    "40698 copies the selected items (none selected: the clipboard keeps what it held); 42398 and "
+                    "40058 paste them at the edit cursor, the earliest there and the rest as they lay, from the "
+                    "first selected track down (none selected: the first; tracks added at the end as needed), the "
+                    "pasted items then the only ones selected and the cursor at their end; 41173 moves the edit "
+                    "cursor to the start of the selected items; 40318, 40319 left, right to the nearest start or "
+                    "end of an item of the selected tracks (none selected: of every track); 40032 puts two or more "
+                    "selected items in a new group (I_GROUPID one above the highest); 40285 selects only the track "
+                    "after the first selected one (none: the first; the last stays); 40142 inserts an empty item "
+                    "over the time selection on the first selected track and selects only it; 40309, 40310, 40311 "
+                    "set ripple editing off, per track, all tracks, and 41117 toggles trimming behind items: modes "
+                    "GetToggleCommandState reads (ripple off at first); any other id stops the script with an "
+                    "error naming it"),
         SIM_FN_NOTE(Main_OnCommandEx, "command,flag,proj", "as Main_OnCommand, in proj"),
         SIM_FN_NOTE(ColorToNative, "r,g,b", "the macOS and Linux form: r << 16 | g << 8 | b"),
         SIM_FN_NOTE(ColorFromNative, "col,rOut,gOut,bOut", "the macOS and Linux form"),

@@ -1,6 +1,9 @@
 // The model's rules for edits made in one step: splitting an item, the
 // main-section actions item scripts run, and undo points.
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "sim/model.h"
@@ -13,6 +16,143 @@ namespace {
 double split_position(Project* proj) {
     const World& w = world();
     return (w.play_state & 1) && proj == w.active ? w.play_position : proj->cursor;
+}
+
+// What 40698 copied: each item's values, takes and texts, with its track's
+// place relative to the first copied item's track. The clipboard owns the
+// sources; a paste plays duplicates of them.
+struct CopiedTake {
+    double p[TAKE_PARAM_COUNT];
+    std::string name;
+    std::unique_ptr<PCM_source> source;
+    Texts texts;
+};
+struct CopiedItem {
+    double p[ITEM_PARAM_COUNT];
+    int track_offset = 0;
+    int active = 0;
+    std::vector<CopiedTake> takes;
+    Texts texts;
+};
+struct Clipboard {
+    std::vector<CopiedItem> items;
+    // the modes of the toggle actions the host models, by command id
+    std::map<int, bool> toggles;
+};
+Clipboard& clipboard() {
+    static Clipboard* c = [] {
+        on_clear_world([] {
+            clipboard().items.clear();
+            clipboard().toggles.clear();
+        });
+        return new Clipboard();  // lives as long as the host
+    }();
+    return *c;
+}
+
+Texts texts_of(const void* object) {
+    const World& w = world();
+    const auto found = w.texts.find(object);
+    Texts copy = found == w.texts.end() ? Texts() : found->second;
+    copy.erase("GUID");  // a copy has a GUID of its own
+    return copy;
+}
+
+void put_texts(const void* object, const Texts& texts) {
+    if (!texts.empty()) world().texts[object] = texts;
+}
+
+void copy_items(Project* proj) {
+    const std::vector<Item*>& selected = selection_of(proj);
+    if (selected.empty()) return;  // the clipboard keeps what it held
+    Clipboard& c = clipboard();
+    c.items.clear();
+    int first_track = track_index(selected.front()->track);
+    for (const Item* item : selected) first_track = std::min(first_track, track_index(item->track));
+    for (const Item* item : selected) {
+        CopiedItem copy;
+        std::copy(item->p, item->p + ITEM_PARAM_COUNT, copy.p);
+        copy.track_offset = track_index(item->track) - first_track;
+        copy.active = item->active;
+        copy.texts = texts_of(item);
+        for (const Take* take : item->takes) {
+            CopiedTake t;
+            std::copy(take->p, take->p + TAKE_PARAM_COUNT, t.p);
+            t.name = take->name;
+            if (take->source != nullptr) t.source.reset(take->source->Duplicate());
+            t.texts = texts_of(take);
+            copy.takes.push_back(std::move(t));
+        }
+        c.items.push_back(std::move(copy));
+    }
+}
+
+// The track a paste starts on: the first selected one, else the first; a tab
+// without tracks gets one.
+Track* paste_track(Project* proj) {
+    for (Track* tr : proj->tracks) {
+        if (tr->selected) return tr;
+    }
+    return proj->tracks.empty() ? insert_track(proj, 0) : proj->tracks.front();
+}
+
+void paste_items(Project* proj) {
+    const Clipboard& c = clipboard();
+    if (c.items.empty()) return;
+    double earliest = c.items.front().p[I_POSITION];
+    for (const CopiedItem& copy : c.items) earliest = std::min(earliest, copy.p[I_POSITION]);
+    const int first = track_index(paste_track(proj));
+    select_all(proj, false);
+    double end = proj->cursor;
+    for (const CopiedItem& copy : c.items) {
+        const int at = first + copy.track_offset;
+        while (int(proj->tracks.size()) <= at) insert_track(proj, int(proj->tracks.size()));
+        Item* item = add_item(proj->tracks[static_cast<size_t>(at)]);
+        std::copy(copy.p, copy.p + ITEM_PARAM_COUNT, item->p);
+        item->p[I_POSITION] = proj->cursor + (copy.p[I_POSITION] - earliest);
+        put_texts(item, copy.texts);
+        for (const CopiedTake& t : copy.takes) {
+            Take* take = add_take(item);
+            std::copy(t.p, t.p + TAKE_PARAM_COUNT, take->p);
+            take->name = t.name;
+            if (t.source) set_source(take, t.source->Duplicate(), false);
+            put_texts(take, t.texts);
+        }
+        item->active = copy.active;
+        select_item(item, true);
+        end = std::max(end, item->p[I_POSITION] + item->p[I_LENGTH]);
+    }
+    proj->cursor = end;
+}
+
+// The items a navigation action looks at: those of the selected tracks, or
+// every item when no track is selected.
+std::vector<const Item*> navigation_items(Project* proj) {
+    bool any_selected = false;
+    for (const Track* tr : proj->tracks) any_selected = any_selected || tr->selected;
+    std::vector<const Item*> items;
+    for (const Item* item : order_of(proj)) {
+        if (!any_selected || item->track->selected) items.push_back(item);
+    }
+    return items;
+}
+
+// 40318, 40319: the nearest item edge (start or end) before or after the
+// cursor; the cursor stays when there is none.
+void cursor_to_edge(Project* proj, bool right) {
+    const double at = proj->cursor;
+    bool found = false;
+    double best = 0.0;
+    for (const Item* item : navigation_items(proj)) {
+        for (double edge : {item->p[I_POSITION], item->p[I_POSITION] + item->p[I_LENGTH]}) {
+            const bool beyond = right ? edge > at : edge < at;
+            if (beyond && (!found || (right ? edge < best : edge > best))) {
+                best = edge;
+                found = true;
+            }
+        }
+    }
+    if (found) proj->cursor = best;
 }
 
 void copy_texts(const void* from, const void* to) {
@@ -88,6 +228,83 @@ bool run_command(Project* proj, int command) {
             select_only_track(insert_track(proj, at));
             return true;
         }
+        case 40698:  // copy the selected items
+            copy_items(proj);
+            return true;
+        case 42398:
+        case 40058:  // paste the copied items at the edit cursor
+            paste_items(proj);
+            return true;
+        case 41173: {  // the edit cursor to the start of the selected items
+            const std::vector<Item*>& selected = selection_of(proj);
+            if (selected.empty()) return true;
+            double start = selected.front()->p[I_POSITION];
+            for (const Item* item : selected) start = std::min(start, item->p[I_POSITION]);
+            proj->cursor = start;
+            return true;
+        }
+        case 40318:
+        case 40319:  // the edit cursor left, right to the nearest item edge
+            cursor_to_edge(proj, command == 40319);
+            return true;
+        case 40717: {  // select exactly the items that overlap the time selection, on every track
+            const double from = proj->time_sel[0], to = proj->time_sel[1];
+            if (!(to > from)) return true;  // no time selection: nothing changes
+            for (Item* item : order_of(proj)) {
+                const double start = item->p[I_POSITION];
+                select_item(item, start < to && start + item->p[I_LENGTH] > from);
+            }
+            return true;
+        }
+        case 40757: {  // split the selected items at the edit cursor; the selection stays as it was
+            const std::vector<Item*> selected = selection_of(proj);
+            for (Item* item : selected) {
+                if (Item* right = split_item(item, proj->cursor)) select_item(right, false);
+            }
+            return true;
+        }
+        case 40032: {  // the selected items into a new group
+            const std::vector<Item*>& selected = selection_of(proj);
+            if (selected.size() < 2) return true;
+            double group = 0.0;
+            for (const Item* item : order_of(proj)) group = std::max(group, item->p[I_GROUPID]);
+            for (Item* item : selected) item->p[I_GROUPID] = group + 1.0;
+            return true;
+        }
+        case 40285: {  // the track after the first selected one (none: the first) becomes the only one selected
+            if (proj->tracks.empty()) return true;
+            size_t next = 0;
+            for (size_t i = 0; i < proj->tracks.size(); ++i) {
+                if (proj->tracks[i]->selected) {
+                    next = std::min(i + 1, proj->tracks.size() - 1);
+                    break;
+                }
+            }
+            select_only_track(proj->tracks[next]);
+            return true;
+        }
+        case 40142: {  // an empty item over the time selection on the first selected track
+            const double from = proj->time_sel[0], to = proj->time_sel[1];
+            Track* track = nullptr;
+            for (Track* tr : proj->tracks) {
+                if (tr->selected && track == nullptr) track = tr;
+            }
+            if (!(to > from) || track == nullptr) return true;
+            Item* item = add_item(track);
+            item->p[I_POSITION] = from;
+            item->p[I_LENGTH] = to - from;
+            select_all(proj, false);
+            select_item(item, true);
+            return true;
+        }
+        case 40309:
+        case 40310:
+        case 40311:  // ripple editing off, per track, all tracks: one of the three is on
+            for (int mode : {40309, 40310, 40311}) clipboard().toggles[mode] = mode == command;
+            return true;
+        case 41117:  // trim content behind items: on, off
+            clipboard().toggles[41117] = !clipboard().toggles[41117];
+            return true;
         case 40005: {  // remove the selected tracks
             std::vector<Track*> selected;
             for (Track* tr : proj->tracks) {
@@ -98,6 +315,24 @@ bool run_command(Project* proj, int command) {
         }
         default:
             return false;
+    }
+}
+
+int action_toggle_state(int command) {
+    const auto& toggles = clipboard().toggles;
+    switch (command) {
+        case 40309: {  // ripple off is on until another mode is chosen
+            const auto found = toggles.find(40309);
+            return found == toggles.end() || found->second ? 1 : 0;
+        }
+        case 40310:
+        case 40311:
+        case 41117: {
+            const auto found = toggles.find(command);
+            return found != toggles.end() && found->second ? 1 : 0;
+        }
+        default:
+            return -1;
     }
 }
 

@@ -115,7 +115,7 @@ void Main_OnCommandEx(int command, int flag, ReaProject* proj) {
     Project* p = project_of(proj);
     if (p == nullptr || run_command(p, command)) return;
     world().host_error = "Main_OnCommand: the test host lacks the action with command id " + std::to_string(command) +
-                         " (it models 40001, 40005, 40006, 40012, 40182, 40289, 40296, 40297, 40421)";
+                         " (docs/test-host.md lists the ones it models, under Main_OnCommand)";
 }
 
 void Main_OnCommand(int command, int flag) {
