@@ -39,9 +39,11 @@ Entry entry(const char* name, const char* param_names, const char* help = "") {
 // The groups, in the table's order: tabs, items, takes, sources, scripts'
 // surroundings (function_table.cpp); extension and project state, dialogs,
 // files and time texts (reaper_functions_state.cpp); tracks' names, folders
-// and sends (reaper_functions_tracks.cpp).
+// and sends (reaper_functions_tracks.cpp); markers, regions, take markers,
+// the arrange view and the mouse (reaper_functions_markers.cpp).
 std::vector<Entry> core_functions();
 std::vector<Entry> state_functions();
 std::vector<Entry> track_functions();
+std::vector<Entry> marker_functions();
 
 }  // namespace ko_sim
