@@ -10,7 +10,9 @@
 // before it is deleted.
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "api/media_item.h"
@@ -89,142 +91,76 @@ void* delete_all(ReaProject* project) {
 // Each call turns the selection over, so every call changes every item.
 bool g_small_on = true, g_large_on = true;
 
-const bool registered = [] {
-    ko_bench::Pair select;
-    select.name = "P2/SetAllMediaSelected";
-    select.goal = k_goal;
-    select.setup = make_both;
-    select.rounds = 30;
-    select.measured = {[] {
-                           const double ns = time_ns([] { benchmark::DoNotOptimize(select_all(g_large, g_large_on)); });
-                           g_large_on = !g_large_on;
-                           return ns;
-                       },
-                       k_large};
-    select.baseline = {[] {
-                           return time_ns([] {
-                               for (int r = 0; r < k_repeats; ++r) {
-                                   benchmark::DoNotOptimize(select_all(g_small, g_small_on));
-                                   g_small_on = !g_small_on;
-                               }
-                           });
-                       },
-                       k_repeats * double(k_small)};
-    ko_bench::register_pair(select);
-
-    ko_bench::Pair count;
-    count.name = "P2/GetMediaTypeCount";
-    count.goal = k_goal;
-    count.setup = make_both;
-    count.rounds = 30;
-    count.measured = {[] { return time_ns([] { benchmark::DoNotOptimize(count_types(g_large)); }); }, k_large};
-    count.baseline = {[] {
-                          return time_ns([] {
-                              for (int r = 0; r < k_repeats; ++r) benchmark::DoNotOptimize(count_types(g_small));
-                          });
-                      },
-                      k_repeats * double(k_small)};
-    ko_bench::register_pair(count);
-
-    ko_bench::Pair list;
-    list.name = "P2/GetMediaItemList";
-    list.goal = k_goal;
-    list.setup = make_both;
-    list.rounds = 30;
-    list.measured = {[] { return time_ns([] { benchmark::DoNotOptimize(list_items(g_large)); }); }, k_large};
-    list.baseline = {[] {
-                         return time_ns([] {
-                             for (int r = 0; r < k_repeats; ++r) benchmark::DoNotOptimize(list_items(g_small));
-                         });
-                     },
-                     k_repeats * double(k_small)};
-    ko_bench::register_pair(list);
-
-    ko_bench::Pair pick;
-    pick.name = "P2/SelectMediaItems";
-    pick.goal = k_goal;
-    pick.setup = [] {
-        make_both();
-        g_small_items = ko_api::mediaItem::GetMediaItemList(g_small);
-        g_large_items = ko_api::mediaItem::GetMediaItemList(g_large);
-    };
-    pick.rounds = 30;
-    pick.measured = {[] {
-                         const double ns =
-                             time_ns([] { ko_api::mediaItem::SelectMediaItems(g_large_items, g_large_on); });
+// A pair of one bulk call on the large tab against as many calls on the
+// small tab as cover the same number of items: work(large, on) makes the call
+// on one tab, `on` turning over from call to call.
+void add_bulk_pair(const char* name, std::function<void()> setup, void (*work)(bool large, bool on)) {
+    ko_bench::Pair pair;
+    pair.name = name;
+    pair.goal = k_goal;
+    pair.setup = std::move(setup);
+    pair.rounds = 30;
+    pair.measured = {[work] {
+                         const double ns = time_ns([work] { work(true, g_large_on); });
                          g_large_on = !g_large_on;
                          return ns;
                      },
                      k_large};
-    pick.baseline = {[] {
-                         return time_ns([] {
+    pair.baseline = {[work] {
+                         return time_ns([work] {
                              for (int r = 0; r < k_repeats; ++r) {
-                                 ko_api::mediaItem::SelectMediaItems(g_small_items, g_small_on);
+                                 work(false, g_small_on);
                                  g_small_on = !g_small_on;
                              }
                          });
                      },
                      k_repeats * double(k_small)};
-    ko_bench::register_pair(pick);
+    ko_bench::register_pair(std::move(pair));
+}
+
+ReaProject* tab(bool large) {
+    return large ? g_large : g_small;
+}
+
+const bool registered = [] {
+    add_bulk_pair("P2/SetAllMediaSelected", make_both,
+                  [](bool large, bool on) { benchmark::DoNotOptimize(select_all(tab(large), on)); });
+    add_bulk_pair("P2/GetMediaTypeCount", make_both,
+                  [](bool large, bool) { benchmark::DoNotOptimize(count_types(tab(large))); });
+    add_bulk_pair("P2/GetMediaItemList", make_both,
+                  [](bool large, bool) { benchmark::DoNotOptimize(list_items(tab(large))); });
+    add_bulk_pair(
+        "P2/SelectMediaItems",
+        [] {
+            make_both();
+            g_small_items = ko_api::mediaItem::GetMediaItemList(g_small);
+            g_large_items = ko_api::mediaItem::GetMediaItemList(g_large);
+        },
+        [](bool large, bool on) { ko_api::mediaItem::SelectMediaItems(large ? g_large_items : g_small_items, on); });
 
     // The same selection as Python makes it: from item-list JSON text, and
     // from an array of 64-bit handles.
-    ko_bench::Pair json;
-    json.name = "P2/py_SelectMediaItems";
-    json.goal = k_goal;
-    json.setup = [] {
-        make_both();
-        g_small_text = item_text(g_small);
-        g_large_text = item_text(g_large);
-    };
-    json.rounds = 30;
-    json.measured = {[] {
-                         const double ns =
-                             time_ns([] { python_api::py_SelectMediaItems(g_large_text.c_str(), g_large_on); });
-                         g_large_on = !g_large_on;
-                         return ns;
-                     },
-                     k_large};
-    json.baseline = {[] {
-                         return time_ns([] {
-                             for (int r = 0; r < k_repeats; ++r) {
-                                 python_api::py_SelectMediaItems(g_small_text.c_str(), g_small_on);
-                                 g_small_on = !g_small_on;
-                             }
-                         });
-                     },
-                     k_repeats * double(k_small)};
-    ko_bench::register_pair(json);
-
-    ko_bench::Pair array;
-    array.name = "P2/py_SelectMediaItemArray";
-    array.goal = k_goal;
-    array.setup = [] {
-        make_both();
-        g_small_handles = item_handles(g_small);
-        g_large_handles = item_handles(g_large);
-    };
-    array.rounds = 30;
-    array.measured = {[] {
-                          const double ns = time_ns([] {
-                              python_api::py_SelectMediaItemArray(g_large_handles.data(),
-                                                                  static_cast<int>(g_large_handles.size()), g_large_on);
-                          });
-                          g_large_on = !g_large_on;
-                          return ns;
-                      },
-                      k_large};
-    array.baseline = {[] {
-                          return time_ns([] {
-                              for (int r = 0; r < k_repeats; ++r) {
-                                  python_api::py_SelectMediaItemArray(
-                                      g_small_handles.data(), static_cast<int>(g_small_handles.size()), g_small_on);
-                                  g_small_on = !g_small_on;
-                              }
-                          });
-                      },
-                      k_repeats * double(k_small)};
-    ko_bench::register_pair(array);
+    add_bulk_pair(
+        "P2/py_SelectMediaItems",
+        [] {
+            make_both();
+            g_small_text = item_text(g_small);
+            g_large_text = item_text(g_large);
+        },
+        [](bool large, bool on) {
+            python_api::py_SelectMediaItems((large ? g_large_text : g_small_text).c_str(), on);
+        });
+    add_bulk_pair(
+        "P2/py_SelectMediaItemArray",
+        [] {
+            make_both();
+            g_small_handles = item_handles(g_small);
+            g_large_handles = item_handles(g_large);
+        },
+        [](bool large, bool on) {
+            const std::vector<std::uint64_t>& handles = large ? g_large_handles : g_small_handles;
+            python_api::py_SelectMediaItemArray(handles.data(), static_cast<int>(handles.size()), on);
+        });
 
     // A project of 1,000 items is deleted this many times a round.
     constexpr int k_small_deletions = 20;

@@ -20,12 +20,19 @@ local function project()
   return items
 end
 
-local function positions_selected()
+-- The selected items' positions, or the selected tracks' numbers, as "a,b".
+local function selected(count, get, info, parm)
   local out = {}
-  for i = 0, reaper.CountSelectedMediaItems(0) - 1 do
-    out[#out + 1] = string.format("%g", reaper.GetMediaItemInfo_Value(reaper.GetSelectedMediaItem(0, i), "D_POSITION"))
-  end
+  for i = 0, count(0) - 1 do out[#out + 1] = string.format("%g", info(get(0, i), parm)) end
   return table.concat(out, ",")
+end
+local function positions_selected()
+  return selected(reaper.CountSelectedMediaItems, reaper.GetSelectedMediaItem, reaper.GetMediaItemInfo_Value,
+    "D_POSITION")
+end
+local function selected_tracks()
+  return selected(reaper.CountSelectedTracks, reaper.GetSelectedTrack, reaper.GetMediaTrackInfo_Value,
+    "IP_TRACKNUMBER")
 end
 
 -- the cursor: action, cursor before, tracks selected, selected items, cursor after
@@ -83,13 +90,6 @@ t.eq(reaper.GetMediaItemInfo_Value(items[3], "I_GROUPID"), 4, "one item alone ma
 
 -- the next track: after the first selected one, the last stays
 t.fresh(3)
-local function selected_tracks()
-  local out = {}
-  for i = 0, reaper.CountSelectedTracks(0) - 1 do
-    out[#out + 1] = string.format("%g", reaper.GetMediaTrackInfo_Value(reaper.GetSelectedTrack(0, i), "IP_TRACKNUMBER"))
-  end
-  return table.concat(out, ",")
-end
 reaper.Main_OnCommand(40285, 0)
 t.eq(selected_tracks(), "1", "none selected: the first")
 reaper.Main_OnCommand(40285, 0)
