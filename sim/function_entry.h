@@ -40,10 +40,12 @@ Entry entry(const char* name, const char* param_names, const char* help = "") {
 // surroundings (function_table.cpp); extension and project state, dialogs,
 // files and time texts (reaper_functions_state.cpp); tracks' names, folders
 // and sends (reaper_functions_tracks.cpp); markers, regions, take markers,
-// the arrange view and the mouse (reaper_functions_markers.cpp).
+// the arrange view and the mouse (reaper_functions_markers.cpp); MIDI takes
+// and their events (reaper_functions_midi.cpp).
 std::vector<Entry> core_functions();
 std::vector<Entry> state_functions();
 std::vector<Entry> track_functions();
 std::vector<Entry> marker_functions();
+std::vector<Entry> midi_functions();
 
 }  // namespace ko_sim
