@@ -36,14 +36,18 @@ Entry entry(const char* name, const char* param_names, const char* help = "") {
 // With a word on what the test host does where REAPER leaves a choice.
 #define SIM_FN_NOTE(NAME, PARAM_NAMES, NOTE) ::ko_sim::entry<&NAME>(#NAME, PARAM_NAMES, NOTE)
 
-// The groups, in the table's order: tabs, items, takes, sources, scripts'
-// surroundings (function_table.cpp); extension and project state, dialogs,
-// files and time texts (reaper_functions_state.cpp); tracks' names, folders
-// and sends (reaper_functions_tracks.cpp); markers, regions, take markers,
-// the arrange view and the mouse (reaper_functions_markers.cpp); MIDI takes
-// and their events (reaper_functions_midi.cpp).
+// The groups, in the table's order:
+// - tabs, items, takes, sources, scripts' surroundings (function_table.cpp);
+// - extension and project state, dialogs, files, toggle states
+//   (reaper_functions_state.cpp);
+// - the clock and time texts (reaper_functions_time.cpp);
+// - tracks' names, folders and sends (reaper_functions_tracks.cpp);
+// - markers, regions, the arrange view and the mouse
+//   (reaper_functions_markers.cpp);
+// - MIDI takes and their events (reaper_functions_midi.cpp).
 std::vector<Entry> core_functions();
 std::vector<Entry> state_functions();
+std::vector<Entry> time_functions();
 std::vector<Entry> track_functions();
 std::vector<Entry> marker_functions();
 std::vector<Entry> midi_functions();
