@@ -37,7 +37,9 @@ const std::vector<Entry>& functions() {
 
 std::vector<Entry> core_functions() {
     return {
-        SIM_FN(plugin_register, "name,infostruct"),
+        SIM_FN_NOTE(plugin_register, "name,infostruct",
+                    "\"command_id\" with a name: a command id for it, the same for the same name, from 60000 on; "
+                    "any other name: 1, kept in the registry (\"-name\" takes it out)"),
         SIM_FN_NOTE(GetAppVersion, "",
                     "\"7.27/linux-x86_64\" in a new host and under ko_reascript_7, \"6.83/linux-x86_64\" under "
                     "ko_reascript_6; set by the runner's --app-version before the extension loads, or by "
@@ -182,6 +184,18 @@ std::vector<Entry> core_functions() {
         SIM_FN_NOTE(TimeMap2_QNToTime, "proj,qn", "a constant tempo per tab"),
         SIM_FN_NOTE(TimeMap2_timeToQN, "proj,tpos", "a constant tempo per tab"),
         SIM_FN_NOTE(Master_GetTempo, "", "the active tab's tempo"),
+        SIM_FN_NOTE(TimeMap2_GetDividedBpmAtTime, "proj,time", "the tab's tempo: measures are 4/4"),
+        SIM_FN_NOTE(TimeMap_GetDividedBpmAtTime, "time", "the active tab's tempo: measures are 4/4"),
+        SIM_FN_NOTE(TimeMap_GetTimeSigAtTime, "proj,time,timesig_numOut,timesig_denomOut,tempoOut",
+                    "4/4 and the tab's tempo everywhere"),
+        SIM_FN_NOTE(MoveEditCursor, "adjamt,dosel",
+                    "moves the active tab's edit cursor, not before 0; dosel makes the time selection span from "
+                    "where it was to where it went"),
+        SIM_FN_NOTE(NamedCommandLookup, "command_name",
+                    "\"_name\": the id plugin_register(\"command_id\", name) gave (from 60000 on), else 0; a "
+                    "number: itself when the host models that action (Main_OnCommand lists them), else 0"),
+        SIM_FN_NOTE(Undo_OnStateChange2, "proj,descchange", "as Undo_OnStateChange, in proj"),
+        SIM_FN_NOTE(Undo_OnStateChangeEx2, "proj,descchange,whichStates,trackparm", "as Undo_OnStateChangeEx, in proj"),
     };
 }
 

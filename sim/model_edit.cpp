@@ -1,6 +1,7 @@
 // The model's rules for edits made in one step: splitting an item, the
 // main-section actions item scripts run, and undo points.
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -316,6 +317,12 @@ bool run_command(Project* proj, int command) {
         default:
             return false;
     }
+}
+
+bool models_action(int command) {
+    static const int modelled[] = {40001, 40005, 40006, 40012, 40032, 40058, 40142, 40182, 40285, 40289, 40296, 40297,
+                                   40309, 40310, 40311, 40318, 40319, 40421, 40698, 40717, 40757, 41117, 41173, 42398};
+    return std::find(std::begin(modelled), std::end(modelled), command) != std::end(modelled);
 }
 
 int action_toggle_state(int command) {

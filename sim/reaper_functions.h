@@ -55,6 +55,8 @@ void Undo_EndBlock(const char* descchange, int extraflags);
 void Undo_EndBlock2(ReaProject* proj, const char* descchange, int extraflags);
 void Undo_OnStateChange(const char* descchange);
 void Undo_OnStateChangeEx(const char* descchange, int whichStates, int trackparm);
+void Undo_OnStateChange2(ReaProject* proj, const char* descchange);
+void Undo_OnStateChangeEx2(ReaProject* proj, const char* descchange, int whichStates, int trackparm);
 void ShowConsoleMsg(const char* msg);
 void ClearConsole();
 int ShowMessageBox(const char* msg, const char* title, int type);
@@ -72,6 +74,15 @@ double TimeMap_timeToQN(double tpos);
 double TimeMap2_QNToTime(ReaProject* proj, double qn);
 double TimeMap2_timeToQN(ReaProject* proj, double tpos);
 double Master_GetTempo();
+double TimeMap2_GetDividedBpmAtTime(ReaProject* proj, double time);
+double TimeMap_GetDividedBpmAtTime(double time);
+void TimeMap_GetTimeSigAtTime(ReaProject* proj, double time, int* timesig_numOut, int* timesig_denomOut,
+                              double* tempoOut);
+void MoveEditCursor(double adjamt, bool dosel);
+int NamedCommandLookup(const char* command_name);
+// The id of a command an extension registers by name ("command_id"): the
+// same name, the same id.
+int register_command_name(const char* name);
 
 // Items and takes (reaper_functions_items.cpp).
 int CountMediaItems(ReaProject* proj);

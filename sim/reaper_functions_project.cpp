@@ -14,6 +14,8 @@ int plugin_register(const char* name, void* infostruct) {
     if (name == nullptr) return 0;
     World& w = world();
     w.register_log.emplace_back(name, infostruct);
+    // a command by name: its id, the same for the same name
+    if (std::strcmp(name, "command_id") == 0) return register_command_name(static_cast<const char*>(infostruct));
     if (name[0] == '-') {
         w.registry.erase(name + 1);
     } else {

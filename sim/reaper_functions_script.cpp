@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <string>
 
 #include "sim/model.h"
@@ -57,6 +59,13 @@ void Undo_OnStateChange(const char* descchange) {
 void Undo_OnStateChangeEx(const char* descchange, int whichStates, int trackparm) {
     (void)trackparm;
     undo_point(descchange, whichStates);
+}
+void Undo_OnStateChange2(ReaProject* proj, const char* descchange) {
+    if (project_of(proj) != nullptr) undo_point(descchange, -1);
+}
+void Undo_OnStateChangeEx2(ReaProject* proj, const char* descchange, int whichStates, int trackparm) {
+    (void)trackparm;
+    if (project_of(proj) != nullptr) undo_point(descchange, whichStates);
 }
 
 // ---------------------------------------------------------------- console and dialogs
@@ -172,6 +181,76 @@ double TimeMap_timeToQN(double tpos) {
 }
 double Master_GetTempo() {
     return active()->tempo;
+}
+
+// A tab's tempo never changes and its measures are of four quarter notes, so
+// the tempo in its time signature's beats is its tempo.
+double TimeMap2_GetDividedBpmAtTime(ReaProject* proj, double time) {
+    (void)time;
+    const Project* p = project_of(proj);
+    return p != nullptr ? p->tempo : 0.0;
+}
+double TimeMap_GetDividedBpmAtTime(double time) {
+    return TimeMap2_GetDividedBpmAtTime(nullptr, time);
+}
+void TimeMap_GetTimeSigAtTime(ReaProject* proj, double time, int* timesig_numOut, int* timesig_denomOut,
+                              double* tempoOut) {
+    (void)time;
+    const Project* p = project_of(proj);
+    if (timesig_numOut != nullptr) *timesig_numOut = p != nullptr ? 4 : 0;
+    if (timesig_denomOut != nullptr) *timesig_denomOut = p != nullptr ? 4 : 0;
+    if (tempoOut != nullptr) *tempoOut = p != nullptr ? p->tempo : 0.0;
+}
+
+// ---------------------------------------------------------------- the edit cursor
+
+void MoveEditCursor(double adjamt, bool dosel) {
+    Project* p = active();
+    if (!std::isfinite(adjamt)) return;
+    const double from = p->cursor;
+    const double to = std::max(0.0, from + adjamt);
+    p->cursor = to;
+    if (dosel) {
+        p->time_sel[0] = std::min(from, to);
+        p->time_sel[1] = std::max(from, to);
+    }
+}
+
+// ---------------------------------------------------------------- named commands
+
+// Whether the model runs the main-section action with this id (model_edit.cpp).
+bool models_action(int command);
+
+namespace {
+// The commands extensions registered by name ("command_id"), from 60000 on.
+std::map<std::string, int>& named_commands() {
+    static std::map<std::string, int>* names = new std::map<std::string, int>();  // as long as the host
+    return *names;
+}
+}  // namespace
+
+int register_command_name(const char* name) {
+    if (name == nullptr || *name == '\0') return 0;
+    auto& names = named_commands();
+    const auto found = names.find(name);
+    if (found != names.end()) return found->second;
+    const int id = 60000 + int(names.size());
+    names.emplace(name, id);
+    return id;
+}
+
+int NamedCommandLookup(const char* command_name) {
+    if (command_name == nullptr || *command_name == '\0') return 0;
+    if (command_name[0] == '_') {
+        const auto& names = named_commands();
+        const auto found = names.find(command_name + 1);
+        return found != names.end() ? found->second : 0;
+    }
+    // a number names a native action: known when the host models it
+    char* end = nullptr;
+    const long id = std::strtol(command_name, &end, 10);
+    if (*end != '\0' || id <= 0 || id > 0x7FFFFFFF) return 0;
+    return models_action(int(id)) ? int(id) : 0;
 }
 
 }  // namespace ko_sim

@@ -100,6 +100,14 @@ TEST_F(TestHost, RegistryAndFaults) {
     EXPECT_EQ(sim_registered("API_X"), nullptr);
     EXPECT_EQ(sim_register_log_count(), 2);
     EXPECT_STREQ(sim_register_log_key(1), "-API_X");
+    // a command an extension registers by name, as scripts then look it up
+    const int id = plugin_register("command_id", const_cast<char*>("MY_ACTION"));
+    EXPECT_GE(id, 60000);
+    EXPECT_EQ(plugin_register("command_id", const_cast<char*>("MY_ACTION")), id);
+    EXPECT_NE(plugin_register("command_id", const_cast<char*>("OTHER_ACTION")), id);
+    const auto lookup = reinterpret_cast<int (*)(const char*)>(sim_get_func("NamedCommandLookup"));
+    EXPECT_EQ(lookup("_MY_ACTION"), id);
+    EXPECT_EQ(lookup("MY_ACTION"), 0);
 
     MediaTrack* track = add_track();
     MediaItem* item = add_item(track, 0.0, 1.0);
