@@ -44,12 +44,18 @@ Entry entry(const char* name, const char* param_names, const char* help = "") {
 // - tracks' names, folders and sends (reaper_functions_tracks.cpp);
 // - markers, regions, the arrange view and the mouse
 //   (reaper_functions_markers.cpp);
-// - MIDI takes and their events (reaper_functions_midi.cpp).
+// - MIDI takes and their events (reaper_functions_midi.cpp);
+// - FX chains of tracks and takes (reaper_functions_fx.cpp);
+// - envelopes and their points (reaper_functions_envelopes.cpp);
+// - state chunks of items and tracks (reaper_functions_chunks.cpp).
 std::vector<Entry> core_functions();
 std::vector<Entry> state_functions();
 std::vector<Entry> time_functions();
 std::vector<Entry> track_functions();
 std::vector<Entry> marker_functions();
 std::vector<Entry> midi_functions();
+std::vector<Entry> fx_functions();
+std::vector<Entry> envelope_functions();
+std::vector<Entry> chunk_functions();
 
 }  // namespace ko_sim

@@ -24,7 +24,8 @@ constexpr const char* k_undo_note =
 const std::vector<Entry>& functions() {
     static const std::vector<Entry> table = [] {
         std::vector<Entry> all = core_functions();
-        for (auto group : {state_functions, time_functions, track_functions, marker_functions, midi_functions}) {
+        for (auto group : {state_functions, time_functions, track_functions, marker_functions, midi_functions,
+                           fx_functions, envelope_functions, chunk_functions}) {
             std::vector<Entry> more = group();
             all.insert(all.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
         }
