@@ -13,9 +13,21 @@ namespace ko_sim {
 
 namespace {
 
+std::vector<bool (*)(const void*, const char*)>& liveness_hooks() {
+    static std::vector<bool (*)(const void*, const char*)> hooks;
+    return hooks;
+}
+
+std::vector<void (*)(const void*)>& destroy_hooks() {
+    static std::vector<void (*)(const void*)> hooks;
+    return hooks;
+}
+
+// What the model and the groups keep of a track, item or take that goes.
 void forget_texts(const void* object) {
     World& w = world();
     if (!w.texts.empty()) w.texts.erase(object);
+    for (auto drop : destroy_hooks()) drop(object);
 }
 
 void invalidate(Project* proj) {
@@ -47,6 +59,8 @@ void destroy_item(Item* item) {
     world().items.destroy(item);
 }
 
+// Frees a track with what it holds; its sends go with it (see drop_routes for
+// what others keep of them).
 void destroy_track(Track* track) {
     World& w = world();
     for (Item* item : track->items) destroy_item(item);
@@ -89,6 +103,57 @@ int detach(Item* item) {
     return -1;
 }
 
+// Where each track of a tab stands: its index, and its folder depth and
+// parent from the folder depths above it (1 opens a folder, -n closes n
+// levels; closing more levels than are open closes those that are).
+void lay_out(Project* proj) {
+    if (proj->layout_valid) return;
+    std::vector<Track*> open;  // the folders the next track is in, innermost last
+    for (size_t i = 0; i < proj->tracks.size(); ++i) {
+        Track* tr = proj->tracks[i];
+        tr->index = int(i);
+        tr->depth = int(open.size());
+        tr->parent = open.empty() ? nullptr : open.back();
+        const double change = tr->p[R_FOLDERDEPTH];
+        if (change > 0) open.push_back(tr);
+        for (double n = change; n < 0 && !open.empty(); ++n) open.pop_back();
+    }
+    proj->layout_valid = true;
+}
+
+Track* make_track(Project* proj) {
+    World& w = world();
+    Track* tr = w.tracks.make();
+    tr->p = w.tracks.side(tr)->p;
+    w.tracks.side(tr)->serial = ++w.next_serial;
+    tr->project = proj;
+    return tr;
+}
+
+Routing& routing_of(Track* tr) {
+    if (!tr->routing) tr->routing = std::make_unique<Routing>();
+    return *tr->routing;
+}
+
+// Takes a send off its destination's receives, and off its source's sends,
+// which frees it.
+void unlink_receive(const Send* send) {
+    auto& receives = send->dest->routing->receives;
+    receives.erase(std::find(receives.begin(), receives.end(), send));
+}
+void erase_send(const Send* send) {
+    auto& sends = send->source->routing->sends;
+    sends.erase(std::find_if(sends.begin(), sends.end(), [send](const auto& s) { return s.get() == send; }));
+}
+
+// Everything a track sends and receives, before the track goes.
+void drop_routes(Track* tr) {
+    if (!tr->routing) return;
+    for (const auto& send : tr->routing->sends) unlink_receive(send.get());
+    for (const Send* send : tr->routing->receives) erase_send(send);
+    tr->routing.reset();
+}
+
 template <class T>
 void erase_owned(std::vector<std::unique_ptr<T>>& list, const T* object) {
     for (size_t i = 0; i < list.size(); ++i) {
@@ -125,10 +190,15 @@ void on_close_project(void (*drop)(Project* proj)) {
     close_hooks().push_back(drop);
 }
 
+void on_destroy(void (*drop)(const void* object)) {
+    destroy_hooks().push_back(drop);
+}
+
 void clear_world(bool clear_registry) {
     World& w = world();
     for (auto& proj : w.projects) {
         for (Track* tr : proj->tracks) destroy_track(tr);
+        destroy_track(proj->master);
     }
     w.projects.clear();
     w.projects_live.clear();
@@ -144,6 +214,8 @@ void clear_world(bool clear_registry) {
     w.refuse_project_switch = w.placeholder_sources = false;
     w.hidden_functions.clear();
     w.update_arrange = 0;
+    w.track_list_updates = 0;
+    w.surface_updates = 0;
     w.message_box_answer = 7;
     w.message_boxes = 0;
     w.delete_log.clear();
@@ -215,7 +287,14 @@ bool is_live(const void* pointer, const char* ctypename) {
     if (std::strcmp(ctypename, "MediaTrack*") == 0) return w.tracks.holds(pointer);
     if (std::strcmp(ctypename, "ReaProject*") == 0) return w.projects_live.count(pointer) != 0;
     if (std::strcmp(ctypename, "MediaItem_Take*") == 0) return w.takes.holds(pointer);
+    for (auto live : liveness_hooks()) {
+        if (live(pointer, ctypename)) return true;
+    }
     return false;
+}
+
+void on_is_live(bool (*live)(const void* pointer, const char* ctypename)) {
+    liveness_hooks().push_back(live);
 }
 
 // ---------------------------------------------------------------- order and lookups
@@ -251,11 +330,21 @@ const std::vector<Item*>& items_of(Track* tr) {
 }
 
 int track_index(const Track* tr) {
-    const auto& tracks = tr->project->tracks;
-    for (size_t i = 0; i < tracks.size(); ++i) {
-        if (tracks[i] == tr) return int(i);
-    }
-    return -1;
+    if (is_master(tr)) return -1;
+    lay_out(tr->project);
+    return tr->index;
+}
+
+int track_depth(Track* tr) {
+    if (is_master(tr)) return 0;
+    lay_out(tr->project);
+    return tr->depth;
+}
+
+Track* parent_track(Track* tr) {
+    if (is_master(tr)) return nullptr;
+    lay_out(tr->project);
+    return tr->parent;
 }
 
 Take* active_take(Item* item) {
@@ -279,6 +368,7 @@ Project* new_project() {
     w.projects.push_back(std::make_unique<Project>());
     Project* proj = w.projects.back().get();
     w.projects_live.insert(proj);
+    proj->master = make_track(proj);
     return proj;
 }
 
@@ -286,7 +376,8 @@ bool close_project(Project* proj) {
     World& w = world();
     if (w.projects.size() < 2) return false;  // REAPER always keeps one tab open
     for (auto drop : close_hooks()) drop(proj);
-    for (Track* tr : proj->tracks) destroy_track(tr);
+    for (Track* tr : proj->tracks) destroy_track(tr);  // sends never leave their tab
+    destroy_track(proj->master);
     w.projects_live.erase(proj);
     erase_owned(w.projects, proj);
     if (w.active == proj) w.active = w.projects.front().get();
@@ -298,22 +389,22 @@ void activate(Project* proj) {
 }
 
 Track* insert_track(Project* proj, int idx) {
-    World& w = world();
-    Track* tr = w.tracks.make();
-    tr->p = w.tracks.side(tr)->p;
-    w.tracks.side(tr)->serial = ++w.next_serial;
-    tr->project = proj;
+    Track* tr = make_track(proj);
     idx = std::clamp(idx, 0, int(proj->tracks.size()));
     proj->tracks.insert(proj->tracks.begin() + idx, tr);
     invalidate(proj);
+    proj->layout_valid = false;
     return tr;
 }
 
 void remove_track(Track* tr) {
+    if (is_master(tr)) return;
     Project* proj = tr->project;
-    proj->tracks.erase(std::find(proj->tracks.begin(), proj->tracks.end(), tr));
+    proj->tracks.erase(proj->tracks.begin() + track_index(tr));
+    drop_routes(tr);
     destroy_track(tr);
     invalidate(proj);
+    proj->layout_valid = false;
 }
 
 void select_track(Track* tr, bool on) {
@@ -322,12 +413,14 @@ void select_track(Track* tr, bool on) {
 
 void select_only_track(Track* tr) {
     for (Track* other : tr->project->tracks) other->selected = false;
+    tr->project->master->selected = false;
     tr->selected = true;
 }
 
 // ---------------------------------------------------------------- items
 
 Item* add_item(Track* tr) {
+    if (is_master(tr)) return nullptr;
     World& w = world();
     Item* item = w.items.make_in(tr->item_run);
     item->p = w.items.side(item)->p;
@@ -346,7 +439,7 @@ int delete_item(Item* item) {
 }
 
 void move_item(Item* item, Track* dest) {
-    if (item->track == dest) return;
+    if (item->track == dest || is_master(dest)) return;
     if (detach(item) < 0) return;
     item->track = dest;
     dest->items.push_back(item);
@@ -374,6 +467,54 @@ void store(Item* item, const ParamName& param, double value) {
         item->track->sorted = false;
         invalidate(item->track->project);
     }
+}
+
+// ---------------------------------------------------------------- sends
+
+int route_count(Track* tr, int category) {
+    if (!tr->routing) return 0;
+    const Routing& r = *tr->routing;
+    return int(category < 0 ? r.receives.size() : category == 0 ? r.sends.size() : r.outputs.size());
+}
+
+Send* route(Track* tr, int category, int idx) {
+    if (idx < 0 || idx >= route_count(tr, category)) return nullptr;
+    const Routing& r = *tr->routing;
+    const auto i = static_cast<size_t>(idx);
+    return category < 0 ? r.receives[i] : category == 0 ? r.sends[i].get() : r.outputs[i].get();
+}
+
+int add_send(Track* source, Track* dest) {
+    auto send = std::make_unique<Send>();
+    send->source = source;
+    send->dest = dest;
+    if (dest == nullptr) {
+        auto& outputs = routing_of(source).outputs;
+        outputs.push_back(std::move(send));
+        return int(outputs.size()) - 1;
+    }
+    if (dest == source || is_master(source) || is_master(dest) || dest->project != source->project) return -1;
+    routing_of(dest).receives.push_back(send.get());
+    // after the sends to this track and to those above it
+    auto& sends = routing_of(source).sends;
+    const int at = track_index(dest);
+    const auto after =
+        std::find_if(sends.begin(), sends.end(), [at](const auto& s) { return track_index(s->dest) > at; });
+    const auto made = sends.insert(after, std::move(send));
+    return int(made - sends.begin());
+}
+
+bool remove_route(Track* tr, int category, int idx) {
+    const Send* send = route(tr, category, idx);
+    if (send == nullptr) return false;
+    if (send->dest == nullptr) {
+        auto& outputs = tr->routing->outputs;
+        outputs.erase(outputs.begin() + idx);
+        return true;
+    }
+    unlink_receive(send);
+    erase_send(send);
+    return true;
 }
 
 // ---------------------------------------------------------------- takes

@@ -33,6 +33,7 @@ struct Project;
 struct Track;
 struct Item;
 struct Take;
+struct Send;
 
 // ---------------------------------------------------------------- parameters
 
@@ -40,6 +41,7 @@ struct Take;
 const ParamName* item_param(const char* name);
 const ParamName* take_param(const char* name);
 const ParamName* track_param(const char* name);
+const ParamName* send_param(const char* name);
 
 // ---------------------------------------------------------------- the application
 
@@ -122,11 +124,35 @@ struct TrackParams {
     double p[TRACK_PARAM_COUNT];
     unsigned long long serial = 0;
 };
+// A send from one track to another, or a hardware output (no destination).
+// Its source holds it; its destination lists it among its receives.
+struct Send {
+    Send() { std::copy(std::begin(k_send_initial.p), std::end(k_send_initial.p), p); }
+    Track* source = nullptr;
+    Track* dest = nullptr;
+    double p[SEND_PARAM_COUNT];
+};
+// What a track sends and receives; most tracks have none, so it is made on
+// the first send.
+struct Routing {
+    // by destination track in track order, sends to one track in the order
+    // made, as REAPER lists them (it keeps them with the receiving track)
+    std::vector<std::unique_ptr<Send>> sends;
+    std::vector<std::unique_ptr<Send>> outputs;  // hardware outputs
+    std::vector<Send*> receives;                 // in the order made
+};
+
 struct Track {
     Project* project = nullptr;
     double* p = nullptr;
     bool selected = false;
     bool sorted = true;
+    // where the track stands: its index, folder depth and folder parent, as
+    // last laid out (see Project::layout_valid); the master has none
+    int index = -1;
+    int depth = 0;
+    Track* parent = nullptr;
+    std::unique_ptr<Routing> routing;
     std::vector<Item*> items;
     // where the track's new items, their takes and the sources made for
     // them are made, side by side
@@ -137,6 +163,10 @@ struct Track {
 
 struct Project {
     std::vector<Track*> tracks;
+    Track* master = nullptr;  // not among the tracks; lives as long as the tab
+    // whether the tracks' indices, depths and parents are up to date; a
+    // change of the track list or of a folder depth clears it
+    bool layout_valid = false;
     double fps = 30.0;
     bool drop_frame = false;
     double cursor = 0.0;
@@ -178,6 +208,8 @@ struct World {
     std::set<std::string> hidden_functions;
 
     int update_arrange = 0;
+    int track_list_updates = 0;  // TrackList_AdjustWindows
+    int surface_updates = 0;     // TrackList_UpdateAllExternalSurfaces
     int message_box_answer = 7;
     int message_boxes = 0;
     std::vector<int> delete_log;
@@ -210,10 +242,12 @@ struct World {
 World& world();
 
 // What a group of REAPER's functions keeps of its own beside the model (in
-// its own file) goes with the world and with its tab: the group registers
-// what to drop, once, and clear_world and close_project call it.
+// its own file) goes with the world, with its tab and with its track, item
+// or take: the group registers what to drop, once, and clear_world,
+// close_project and the model's deletions call it.
 void on_clear_world(void (*drop)());
 void on_close_project(void (*drop)(Project* proj));
+void on_destroy(void (*drop)(const void* object));  // a track, item or take
 
 // Back to one empty tab, transport stopped, no faults; the registration log,
 // the registry and the application's version only when asked.
@@ -239,6 +273,9 @@ Take* take_of(MediaItem_Take* tk);
 
 // Whether pointer is a live object of the named type ("MediaItem*", ...).
 bool is_live(const void* pointer, const char* ctypename);
+// A group with handles of its own ("TrackEnvelope*", ...) answers for them:
+// is_live asks it about any type the model does not know.
+void on_is_live(bool (*live)(const void* pointer, const char* ctypename));
 
 template <class H, class T>
 H* handle(T* object) {
@@ -253,8 +290,15 @@ const std::vector<Item*>& order_of(Project* proj);
 const std::vector<Item*>& selection_of(Project* proj);
 // A track's items by position.
 const std::vector<Item*>& items_of(Track* tr);
-// 0-based position of a track in its tab.
+// 0-based position of a track in its tab; -1 for the master.
 int track_index(const Track* tr);
+inline bool is_master(const Track* tr) {
+    return tr->project->master == tr;
+}
+// Folder depth of a track, 0 at the top level (and for the master), from the
+// folder depths of the tracks above it; and the folder holding it, or null.
+int track_depth(Track* tr);
+Track* parent_track(Track* tr);
 Take* active_take(Item* item);
 // End of the last item; 0 for an empty tab.
 double project_end(Project* proj);
@@ -269,13 +313,16 @@ void activate(Project* proj);
 
 // A new empty track at idx (clamped) in proj.
 Track* insert_track(Project* proj, int idx);
+// Removes a track with its items, sends and receives; never the master.
 void remove_track(Track* tr);
 void select_track(Track* tr, bool on);
 void select_only_track(Track* tr);
 
+// A new item on a track; null on the master, which holds none.
 Item* add_item(Track* tr);
 // Removes an item with its takes and sources; answers its index on its track.
 int delete_item(Item* item);
+// Moves an item to another track of any tab; not to the master.
 void move_item(Item* item, Track* dest);
 void select_item(Item* item, bool on);
 void select_all(Project* proj, bool on);
@@ -301,6 +348,20 @@ bool write(Take* take, const ParamName& param, double value);
 double read(Track* track, const ParamName& param);
 bool write(Track* track, const ParamName& param, double value);
 
+// Sends by REAPER's categories: below 0 a track's receives, 0 its sends,
+// above 0 its hardware outputs. Indices count from 0 within a category.
+int route_count(Track* tr, int category);
+Send* route(Track* tr, int category, int idx);
+// A new send from source to dest, or a hardware output when dest is null;
+// answers its index among the source's sends (or outputs), or -1 when the
+// model refuses it: a send to itself, to or from a master, or to a track of
+// another tab.
+int add_send(Track* source, Track* dest);
+// Removes a send, receive or output; false when there is none at idx.
+bool remove_route(Track* tr, int category, int idx);
+double read(Send* send, const ParamName& param);
+bool write(Send* send, const ParamName& param, double value);
+
 // Texts of items, takes and tracks by parameter name (P_NOTES, P_NAME,
 // P_ICON, GUID, P_EXT:name); false for a name the object does not have, or
 // a GUID that is not one.
@@ -314,6 +375,10 @@ bool write_text(Owner owner, void* object, const char* name, const char* value);
 Item* split_item(Item* item, double position);
 // A main-section action; false for a command id the model does not have.
 bool run_command(Project* proj, int command);
+// Whether run_command runs the action with this id; the toggle state of one
+// that has a mode (1 on, 0 off), -1 for any other.
+bool models_action(int command);
+int action_toggle_state(int command);
 void undo_begin();
 void undo_end(const char* description, int flags);
 void undo_point(const char* description, int flags);

@@ -1,4 +1,4 @@
-// Item, take and track parameters: finding them by REAPER's names, the
+// Item, take, track and send parameters: finding them by REAPER's names, the
 // ranges values are kept in, and reading and writing them.
 #include <algorithm>
 #include <cmath>
@@ -55,6 +55,9 @@ const ParamName* take_param(const char* name) {
 }
 const ParamName* track_param(const char* name) {
     return find_param(k_track_params, name);
+}
+const ParamName* send_param(const char* name) {
+    return find_param(k_send_params, name);
 }
 
 double read(Item* item, const ParamName& param) {
@@ -125,7 +128,7 @@ double read(Track* track, const ParamName& param) {
         case R_SELECTED:
             return track->selected ? 1.0 : 0.0;
         case R_TRACKNUMBER:
-            return double(track_index(track) + 1);
+            return is_master(track) ? -1.0 : double(track_index(track) + 1);
         case R_PROJECT:
             return address(track->project);
         default:
@@ -139,7 +142,25 @@ bool write(Track* track, const ParamName& param, double value) {
         select_track(track, value != 0.0);
     } else {
         track->p[param.index] = keep(param, value);
+        if (param.index == R_FOLDERDEPTH) track->project->layout_valid = false;
     }
+    return true;
+}
+
+double read(Send* send, const ParamName& param) {
+    switch (param.index) {
+        case S_DESTTRACK:
+            return address(send->dest);
+        case S_SRCTRACK:
+            return address(send->source);
+        default:
+            return send->p[param.index];
+    }
+}
+
+bool write(Send* send, const ParamName& param, double value) {
+    if (!accepts(param, value)) return false;
+    send->p[param.index] = keep(param, value);
     return true;
 }
 

@@ -1,4 +1,4 @@
-// The parameters of items, takes and tracks as REAPER names them, with what
+// The parameters of items, takes, tracks and sends as REAPER names them, with what
 // a new object holds, the range a value is kept in and whether a script may
 // set it. Stored parameters come first in each enumeration, in the order of
 // the stored array; the rest are answered from the model itself.
@@ -93,6 +93,20 @@ enum TrackParam {
     R_PROJECT,                       // the tab's address
 };
 
+enum SendParam {
+    S_VOL,
+    S_PAN,
+    S_MUTE,
+    S_PHASE,
+    S_MONO,
+    S_SENDMODE,
+    S_SRCCHAN,
+    S_DSTCHAN,
+    SEND_PARAM_COUNT,
+    S_DESTTRACK = SEND_PARAM_COUNT,  // addresses; a hardware output has no destination
+    S_SRCTRACK,
+};
+
 // How a value is kept: as given, as a whole number, as a flag, as a finite
 // number above 0 (a script setting anything else is refused), or (answered
 // only) as an object's address.
@@ -172,7 +186,7 @@ inline constexpr ParamName k_track_params[] = {
     {"I_RECARM", R_RECARM, FLAG},
     {"I_RECMODE", R_RECMODE, WHOLE, 0, 0},
     {"I_RECMON", R_RECMON, WHOLE, 0, 0, 2},
-    {"I_FOLDERDEPTH", R_FOLDERDEPTH, WHOLE},
+    {"I_FOLDERDEPTH", R_FOLDERDEPTH, WHOLE, 0, -k_inf, 1},  // a track opens one folder at most
     {"I_FOLDERCOMPACT", R_FOLDERCOMPACT, WHOLE, 0, 0, 2},
     {"I_CUSTOMCOLOR", R_CUSTOMCOLOR, WHOLE, 0, 0, 0x1FFFFFF},
     {"I_HEIGHTOVERRIDE", R_HEIGHTOVERRIDE, WHOLE, 0, 0},
@@ -192,6 +206,21 @@ inline constexpr ParamName k_track_params[] = {
     {"P_PROJECT", R_PROJECT, ADDRESS, 0, -k_inf, k_inf, true},
 };
 
+// A send, a receive (the same send seen from its destination) or a hardware
+// output.
+inline constexpr ParamName k_send_params[] = {
+    {"D_VOL", S_VOL, REAL, 1, 0},
+    {"D_PAN", S_PAN, REAL, 0, -1, 1},
+    {"B_MUTE", S_MUTE, FLAG},
+    {"B_PHASE", S_PHASE, FLAG},
+    {"B_MONO", S_MONO, FLAG},
+    {"I_SENDMODE", S_SENDMODE, WHOLE, 0, 0, 3},
+    {"I_SRCCHAN", S_SRCCHAN, WHOLE, 0, -1},
+    {"I_DSTCHAN", S_DSTCHAN, WHOLE, 0, 0},
+    {"P_DESTTRACK", S_DESTTRACK, ADDRESS, 0, -k_inf, k_inf, true},
+    {"P_SRCTRACK", S_SRCTRACK, ADDRESS, 0, -k_inf, k_inf, true},
+};
+
 // What a new object holds, in the order of its stored array.
 template <int N, std::size_t M>
 struct Initial {
@@ -205,5 +234,6 @@ struct Initial {
 inline constexpr Initial<ITEM_PARAM_COUNT, std::size(k_item_params)> k_item_initial{k_item_params};
 inline constexpr Initial<TAKE_PARAM_COUNT, std::size(k_take_params)> k_take_initial{k_take_params};
 inline constexpr Initial<TRACK_PARAM_COUNT, std::size(k_track_params)> k_track_initial{k_track_params};
+inline constexpr Initial<SEND_PARAM_COUNT, std::size(k_send_params)> k_send_initial{k_send_params};
 
 }  // namespace ko_sim
