@@ -218,9 +218,6 @@ void MoveEditCursor(double adjamt, bool dosel) {
 
 // ---------------------------------------------------------------- named commands
 
-// Whether the model runs the main-section action with this id (model_edit.cpp).
-bool models_action(int command);
-
 namespace {
 // The commands extensions registered by name ("command_id"), from 60000 on.
 std::map<std::string, int>& named_commands() {

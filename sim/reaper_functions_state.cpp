@@ -324,10 +324,6 @@ void GetProjectPath(char* bufOut, int bufOut_sz) {
 
 // ---------------------------------------------------------------- toggle states
 
-// The toggle state of a main-section action the model runs (model_edit.cpp),
-// -1 for one without.
-int action_toggle_state(int command);
-
 // The model's own actions answer their modes; any other command the state a
 // script set for it.
 int GetToggleCommandStateEx(int section_id, int command_id) {
