@@ -11,6 +11,11 @@
 
 using namespace ko_sim;
 
+namespace ko_sim {
+// What GetMousePosition answers (reaper_functions_markers.cpp).
+void set_mouse_position(int x, int y);
+}  // namespace ko_sim
+
 extern "C" {
 
 void sim_reset(int clear_registry) {
@@ -214,6 +219,10 @@ void sim_queue_message_box(int answer) {
 int sim_pending_replies(void) {
     const World& w = world();
     return int(w.input_replies.size() + w.file_replies.size() + w.box_replies.size());
+}
+
+void sim_set_mouse_position(int x, int y) {
+    set_mouse_position(x, y);
 }
 
 void sim_capture_console(int on) {

@@ -59,6 +59,10 @@ inline const char* type_text<const char*>() {
     return "const char*";
 }
 template <>
+inline const char* type_text<const char**>() {
+    return "const char**";
+}
+template <>
 inline const char* type_text<void*>() {
     return "void*";
 }

@@ -89,6 +89,10 @@ KO_SIM_API void sim_queue_file_name(int ok, const char* path);
 KO_SIM_API void sim_queue_message_box(int answer);
 KO_SIM_API int sim_pending_replies(void);
 
+/* Where the mouse is on the screen, in pixels, as GetMousePosition answers
+ * it: 0, 0 in a new host and after sim_reset. */
+KO_SIM_API void sim_set_mouse_position(int x, int y);
+
 /* The console: while captured, ShowConsoleMsg appends here instead of
  * writing to standard output, and ClearConsole empties it. */
 KO_SIM_API void sim_capture_console(int on);

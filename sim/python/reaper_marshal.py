@@ -101,6 +101,8 @@ def _parse_definition(raw):
             p.fixed = _BIG_BUFFER if need.group(1) == "Big" else int(need.group(1))
         elif type_name in ("const char*", "char*"):
             p.kind, p.ctype = "text", ctypes.c_char_p
+        elif type_name == "const char**" and (name.endswith("Out") or name.endswith("OutOptional")):
+            p.kind, p.ctype = "textout", ctypes.POINTER(ctypes.c_char_p)  # pointed at text the host keeps
         elif base in _NUMBERS:
             out = name.endswith("Out") or name.endswith("OutOptional")
             p.kind, p.ctype, p.convert = ("out" if out else "array"), ctypes.POINTER(_NUMBERS[base]), _CONVERT[base]
@@ -123,7 +125,7 @@ def _make_function(name, address, raw_def, after_call=None):
     ret, restype, params, help_text = parsed
     native = ctypes.CFUNCTYPE(restype, *[p.ctype for p in params])(address)
     pointer_result = restype is _P
-    echoes = any(p.kind in ("out", "array", "buffer") for p in params)
+    echoes = any(p.kind in ("out", "array", "buffer", "textout") for p in params)
     required = len(params)
     while required > 0 and params[required - 1].optional:
         required -= 1
@@ -145,6 +147,10 @@ def _make_function(name, address, raw_def, after_call=None):
                 passed.append(_pointer_in(value, what))
             elif p.kind == "out":
                 cell = p.ctype._type_(p.convert(value or 0))
+                written.append((i, cell))
+                passed.append(ctypes.pointer(cell))
+            elif p.kind == "textout":
+                cell = ctypes.c_char_p()
                 written.append((i, cell))
                 passed.append(ctypes.pointer(cell))
             elif p.kind == "array":
@@ -183,6 +189,8 @@ def _make_function(name, address, raw_def, after_call=None):
                 args[i] = p.convert(target.value)
             elif p.kind == "array":
                 args[i] = list(target)
+            elif p.kind == "textout":
+                args[i] = _text_out(target.value) or ""
             else:
                 args[i] = _text_out(target.value)
         return tuple(args) if restype is None else (result,) + tuple(args)

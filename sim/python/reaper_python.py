@@ -91,6 +91,7 @@ _declare("sim_queue_file_name", None, ctypes.c_int, ctypes.c_char_p)
 _declare("sim_queue_message_box", None, ctypes.c_int)
 _declare("sim_pending_replies", ctypes.c_int)
 _declare("sim_capture_console", None, ctypes.c_int)
+_declare("sim_set_mouse_position", None, ctypes.c_int, ctypes.c_int)
 _declare("sim_console", ctypes.c_char_p)
 _declare("sim_undo_count", ctypes.c_int)
 _declare("sim_undo_description", ctypes.c_char_p, ctypes.c_int)
@@ -406,6 +407,11 @@ class _Sim:
     @staticmethod
     def pending_replies():
         return _SIM.sim_pending_replies()
+
+    @staticmethod
+    def set_mouse_position(x, y):
+        """Where RPR_GetMousePosition says the mouse is, in screen pixels."""
+        _SIM.sim_set_mouse_position(int(x), int(y))
 
     @staticmethod
     def capture_console(on):

@@ -33,8 +33,9 @@ enum class In {
     OutText,
     Size,
     BigText,
-    InOutDouble,  // a double* named ...InOut: an argument, and a result
-    InOutText,    // a char* buffer followed by its _sz size: an argument, and a result
+    InOutDouble,   // a double* named ...InOut: an argument, and a result
+    InOutText,     // a char* buffer followed by its _sz size: an argument, and a result
+    OutConstText,  // a const char** named ...Out: pointed at text the host keeps
 };
 enum class Out { Void, Int, Bool, Double, Pointer, Text };
 
@@ -106,6 +107,8 @@ bool parse_definition(const char* def, Binding& b) {
             kind = In::Text;
         } else if (t == "double*" && ends_with(n, "InOut")) {
             kind = In::InOutDouble;
+        } else if (t == "const char**" && out) {
+            kind = In::OutConstText;
         } else if (t == "int*" && out) {
             kind = In::OutInt;
         } else if (t == "double*" && out) {
@@ -251,6 +254,7 @@ int call_binding(lua_State* L) {
     void* slots[k_max_params + 1] = {};
     double doubles[k_max_params + 1] = {};
     int ints[k_max_params] = {};
+    const char* const_texts[k_max_params] = {};
     bool bools[k_max_params] = {};
     static char texts[4][k_out_string_size];
     static char big[k_big_string_size];
@@ -290,6 +294,9 @@ int call_binding(lua_State* L) {
                 break;
             case In::OutInt:
                 slots[i] = &ints[i];
+                break;
+            case In::OutConstText:
+                slots[i] = &const_texts[i];
                 break;
             case In::InOutDouble:
                 doubles[i] = luaL_optnumber(L, arg++, 0.0);
@@ -388,6 +395,10 @@ int call_binding(lua_State* L) {
                 break;
             case In::BigText:
                 lua_pushstring(L, big);
+                ++pushed;
+                break;
+            case In::OutConstText:
+                lua_pushstring(L, const_texts[i] != nullptr ? const_texts[i] : "");
                 ++pushed;
                 break;
             default:

@@ -182,6 +182,11 @@ int sim_pending_replies_l(lua_State* L) {
     lua_pushinteger(L, sim_pending_replies());
     return 1;
 }
+// sim.set_mouse_position(x, y): what GetMousePosition answers from now on.
+int sim_set_mouse_position_l(lua_State* L) {
+    sim_set_mouse_position(int(luaL_checkinteger(L, 1)), int(luaL_checkinteger(L, 2)));
+    return 0;
+}
 int sim_capture_console_l(lua_State* L) {
     sim_capture_console(lua_toboolean(L, 1));
     return 0;
@@ -298,6 +303,7 @@ void open_sim(lua_State* L, const Session& session) {
         {"defer_limit", sim_defer_limit_l},
         {"lua_memory_limit", sim_lua_memory_limit_l},
         {"set_app_version", sim_set_app_version_l},
+        {"set_mouse_position", sim_set_mouse_position_l},
         {nullptr, nullptr},
     };
     luaL_newlib(L, functions);
