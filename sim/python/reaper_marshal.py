@@ -57,7 +57,7 @@ class _Param:
         self.type = type_name
         self.name = name
         self.optional = name.endswith("Optional")
-        self.kind = None   # "number", "size", "text", "pointer", "out", "array" or "buffer"
+        self.kind = None   # "number", "size", "text", "pointer", "out", "inptr", "textout", "array" or "buffer"
         self.ctype = None
         self.convert = None  # number kinds: the Python type of the value
         self.fixed = 0       # a buffer's size when no _sz parameter follows
@@ -103,6 +103,9 @@ def _parse_definition(raw):
             p.kind, p.ctype = "text", ctypes.c_char_p
         elif type_name == "const char**" and (name.endswith("Out") or name.endswith("OutOptional")):
             p.kind, p.ctype = "textout", ctypes.POINTER(ctypes.c_char_p)  # pointed at text the host keeps
+        elif base in _NUMBERS and (name.endswith("In") or name.endswith("InOptional")):
+            # a value passed through its address, as REAPER's Python passes it; None passes null
+            p.kind, p.ctype, p.convert = "inptr", ctypes.POINTER(_NUMBERS[base]), _CONVERT[base]
         elif base in _NUMBERS:
             out = name.endswith("Out") or name.endswith("OutOptional")
             p.kind, p.ctype, p.convert = ("out" if out else "array"), ctypes.POINTER(_NUMBERS[base]), _CONVERT[base]
@@ -125,7 +128,7 @@ def _make_function(name, address, raw_def, after_call=None):
     ret, restype, params, help_text = parsed
     native = ctypes.CFUNCTYPE(restype, *[p.ctype for p in params])(address)
     pointer_result = restype is _P
-    echoes = any(p.kind in ("out", "array", "buffer", "textout") for p in params)
+    echoes = any(p.kind in ("out", "array", "buffer", "textout", "inptr") for p in params)
     required = len(params)
     while required > 0 and params[required - 1].optional:
         required -= 1
@@ -153,7 +156,11 @@ def _make_function(name, address, raw_def, after_call=None):
                 cell = ctypes.c_char_p()
                 written.append((i, cell))
                 passed.append(ctypes.pointer(cell))
-            elif p.kind == "array":
+            elif p.kind == "inptr" and value is not None and not isinstance(value, (list, tuple, ctypes.Array)):
+                cell = p.ctype._type_(p.convert(value))
+                written.append((i, cell))
+                passed.append(ctypes.pointer(cell))
+            elif p.kind in ("array", "inptr"):
                 if value is None or isinstance(value, ctypes.Array):
                     passed.append(value)
                 elif isinstance(value, (list, tuple)):
@@ -185,9 +192,9 @@ def _make_function(name, address, raw_def, after_call=None):
             return result
         for i, target in written:
             p = params[i]
-            if p.kind == "out":
+            if p.kind == "out" or (p.kind == "inptr" and not isinstance(target, ctypes.Array)):
                 args[i] = p.convert(target.value)
-            elif p.kind == "array":
+            elif p.kind in ("array", "inptr"):
                 args[i] = list(target)
             elif p.kind == "textout":
                 args[i] = _text_out(target.value) or ""

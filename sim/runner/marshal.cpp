@@ -33,9 +33,12 @@ enum class In {
     OutText,
     Size,
     BigText,
-    InOutDouble,   // a double* named ...InOut: an argument, and a result
-    InOutText,     // a char* buffer followed by its _sz size: an argument, and a result
-    OutConstText,  // a const char** named ...Out: pointed at text the host keeps
+    InOutDouble,      // a double* named ...InOut: an argument, and a result
+    InOutText,        // a char* buffer followed by its _sz size: an argument, and a result
+    OutConstText,     // a const char** named ...Out: pointed at text the host keeps
+    InIntPointer,     // an int* named ...In or ...InOptional: nil passes null, else the value's address
+    InDoublePointer,  // the same for a double*
+    InBoolPointer,    // the same for a bool*
 };
 enum class Out { Void, Int, Bool, Double, Pointer, Text };
 
@@ -109,6 +112,12 @@ bool parse_definition(const char* def, Binding& b) {
             kind = In::InOutDouble;
         } else if (t == "const char**" && out) {
             kind = In::OutConstText;
+        } else if ((t == "int*" || t == "const int*") && (ends_with(n, "In") || ends_with(n, "InOptional"))) {
+            kind = In::InIntPointer;
+        } else if ((t == "double*" || t == "const double*") && (ends_with(n, "In") || ends_with(n, "InOptional"))) {
+            kind = In::InDoublePointer;
+        } else if ((t == "bool*" || t == "const bool*") && (ends_with(n, "In") || ends_with(n, "InOptional"))) {
+            kind = In::InBoolPointer;
         } else if (t == "int*" && out) {
             kind = In::OutInt;
         } else if (t == "double*" && out) {
@@ -246,6 +255,17 @@ bool is_module_function(const std::string& name) {
     return false;
 }
 
+// An argument as an int: an integer's low 32 bits, as REAPER reads a slot; a
+// number truncated, at the ends of the range beyond them, 0 for not a number.
+int int_value(lua_State* L, int arg) {
+    if (lua_isinteger(L, arg)) return static_cast<int>(static_cast<std::uint32_t>(lua_tointeger(L, arg)));
+    const lua_Number n = luaL_checknumber(L, arg);
+    if (!(n == n)) return 0;
+    if (n >= 2147483647.0) return 2147483647;
+    if (n <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int>(n);
+}
+
 // Called from Lua: lays the arguments out in slots and calls the adapter.
 // Only plain arrays live in this frame, so Lua may raise errors from it.
 int call_binding(lua_State* L) {
@@ -297,6 +317,28 @@ int call_binding(lua_State* L) {
                 break;
             case In::OutConstText:
                 slots[i] = &const_texts[i];
+                break;
+            // a value a script may leave out: nil passes null, as REAPER does
+            case In::InIntPointer:
+                if (!absent) {
+                    ints[i] = int_value(L, arg);
+                    slots[i] = &ints[i];
+                }
+                ++arg;
+                break;
+            case In::InDoublePointer:
+                if (!absent) {
+                    doubles[i] = luaL_checknumber(L, arg);
+                    slots[i] = &doubles[i];
+                }
+                ++arg;
+                break;
+            case In::InBoolPointer:
+                if (!absent) {
+                    bools[i] = lua_type(L, arg) == LUA_TNUMBER ? lua_tonumber(L, arg) != 0 : lua_toboolean(L, arg) != 0;
+                    slots[i] = &bools[i];
+                }
+                ++arg;
                 break;
             case In::InOutDouble:
                 doubles[i] = luaL_optnumber(L, arg++, 0.0);

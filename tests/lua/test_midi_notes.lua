@@ -137,3 +137,14 @@ take = midi_take()
 reaper.DeleteTrackMediaItem(reaper.GetTrack(0, 0), reaper.GetMediaItemTake_Item(take))
 t.eq(reaper.MIDI_InsertNote(take, false, false, 0, 960, 0, 60, 100), false, "a deleted take")
 t.eq(reaper.MIDI_GetNote(midi_take(), -1), false, "a negative index")
+
+-- Values behind pointers, as scripts pass them: given or left out (nil).
+take = midi_take(0, 4)
+reaper.MIDI_InsertNote(take, false, false, 960, 1920, 0, 60, 100, true) -- no sort asked
+reaper.MIDI_InsertNote(take, false, false, 0, 480, 0, 64, 100, true)
+t.eq(notes(take), "-- 960-1920 c0 p60 v100, -- 0-480 c0 p64 v100", "left unsorted as asked")
+t.eq(reaper.MIDI_SetNote(take, 0, true, nil, nil, nil, nil, 62, nil), true, "some values set")
+t.eq(notes(take), "-- 0-480 c0 p64 v100, S- 960-1920 c0 p62 v100", "the others as they were, sorted")
+local quarter_notes = reaper.CreateNewMIDIItemInProj(reaper.GetTrack(0, 0), 4, 8, true)
+t.eq(reaper.GetMediaItemInfo_Value(quarter_notes, "D_POSITION"), 2, "made in quarter notes")
+t.eq(reaper.GetMediaItemInfo_Value(quarter_notes, "D_LENGTH"), 2, "four quarter notes at 120 bpm")

@@ -47,20 +47,21 @@ eq(RPR_MIDI_CountEvts(take, 0, 0, 0)[2], 8, "four hats left")
 eq(RPR_MIDI_GetProjTimeFromPPQPos(take, 960.0), 0.5, "the snare's time")
 eq(RPR_MIDI_GetProjQNFromPPQPos(take, 960.0), 1.0, "in quarter notes")
 
-# Changing notes in place: this stand-in takes a value behind a pointer as a
-# one-element list, and None for one left as it is. Up an octave for the
-# snares, the order left alone until the end; then the first kick moved late.
+# Changing notes in place: a value behind a pointer passed as it is, as
+# REAPER's Python passes it, and None for one left as it is. Up an octave for
+# the snares, the order left alone until the end; then the first kick moved
+# late.
 for i in range(RPR_MIDI_CountEvts(take, 0, 0, 0)[2]):
     pitch = RPR_MIDI_GetNote(take, i, 0, 0, 0, 0, 0, 0, 0)[8]
     if pitch == SNARE:
-        eq(RPR_MIDI_SetNote(take, i, None, None, None, None, None, [pitch + 12], None, [True])[0], True, "set")
+        eq(RPR_MIDI_SetNote(take, i, None, None, None, None, None, pitch + 12, None, True)[0], True, "set")
 RPR_MIDI_Sort(take)
 eq([RPR_MIDI_GetNote(take, i, 0, 0, 0, 0, 0, 0, 0)[8] for i in range(4)], [KICK, HAT, HAT, SNARE + 12],
    "the snares an octave up")
-eq(RPR_MIDI_SetNote(take, 0, [False], None, [3000.0], [3100.0], None, None, [64], None)[0], True, "moved")
+eq(RPR_MIDI_SetNote(take, 0, False, None, 3000.0, 3100.0, None, None, 64, None)[0], True, "moved")
 eq(RPR_MIDI_GetNote(take, 7, 0, 0, 0, 0, 0, 0, 0), (True, take, 7, False, False, 3000.0, 3100.0, 9, KICK, 64),
    "now the last")
-eq(RPR_MIDI_SetNote(take, 8, [True], None, None, None, None, None, None, None)[0], False, "past the last")
-eq(RPR_MIDI_SetCC(take, 0, None, None, [960.0], None, None, None, [64], None)[0], True, "controller set")
+eq(RPR_MIDI_SetNote(take, 8, True, None, None, None, None, None, None, None)[0], False, "past the last")
+eq(RPR_MIDI_SetCC(take, 0, None, None, 960.0, None, None, None, 64, None)[0], True, "controller set")
 eq(RPR_MIDI_GetCC(take, 0, 0, 0, 0, 0, 0, 0, 0)[5:], (960.0, 0xB0, 9, 7, 64), "controller moved, value set")
-eq(RPR_MIDI_SetCC(take, 0, None, None, None, [0x90], None, None, None, None)[0], False, "a note is no controller")
+eq(RPR_MIDI_SetCC(take, 0, None, None, None, 0x90, None, None, None, None)[0], False, "a note is no controller")
