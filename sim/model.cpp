@@ -531,6 +531,27 @@ Take* add_take(Item* item) {
     return take;
 }
 
+void remove_take(Take* take) {
+    Item* item = take->item;
+    TakeList kept;
+    int index = -1;
+    for (size_t i = 0; i < item->takes.size(); ++i) {
+        if (item->takes[i] == take) {
+            index = int(i);
+        } else {
+            kept.push_back(item->takes[i]);
+        }
+    }
+    if (index < 0) return;
+    item->takes = std::move(kept);
+    if (item->active > index) {
+        --item->active;
+    } else if (item->active == index) {  // the take after it, else the one before
+        item->active = std::min(index, std::max(0, int(item->takes.size()) - 1));
+    }
+    destroy_take(take);
+}
+
 void set_active_take(Take* take) {
     auto& takes = take->item->takes;
     for (size_t i = 0; i < takes.size(); ++i) {

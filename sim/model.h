@@ -342,6 +342,10 @@ bool write(Item* item, const ParamName& param, double value);
 // A new take, which becomes the active one, with no source.
 Take* add_take(Item* item);
 void set_active_take(Take* take);
+// Takes a take out of its item and destroys it with its source; the item's
+// active take stays where it was, or becomes the next (else the last) when
+// the active one goes.
+void remove_take(Take* take);
 void store(Take* take, const ParamName& param, double value);
 double read(Take* take, const ParamName& param);
 bool write(Take* take, const ParamName& param, double value);

@@ -217,9 +217,12 @@ bool run_command(Project* proj, int command) {
         case 40421:  // select exactly the items of the selected tracks
             for (Item* item : order_of(proj)) select_item(item, item->track->selected);
             return true;
-        case 40296:
-        case 40297:  // select, unselect all tracks
-            for (Track* tr : proj->tracks) select_track(tr, command == 40296);
+        case 40296:  // select all tracks
+            for (Track* tr : proj->tracks) select_track(tr, true);
+            return true;
+        case 40297:  // unselect all tracks, the master too
+            for (Track* tr : proj->tracks) select_track(tr, false);
+            select_track(proj->master, false);
             return true;
         case 40001: {  // a new track after the last selected one (else last), then the only one selected
             int at = int(proj->tracks.size());
@@ -306,6 +309,26 @@ bool run_command(Project* proj, int command) {
         case 41117:  // trim content behind items: on, off
             clipboard().toggles[41117] = !clipboard().toggles[41117];
             return true;
+        case 40129: {  // delete the active take of each selected item; an item left with none goes
+            const std::vector<Item*> selected = selection_of(proj);
+            for (auto it = selected.rbegin(); it != selected.rend(); ++it) {
+                Item* item = *it;
+                if (Take* take = active_take(item)) remove_take(take);
+                if (item->takes.empty()) delete_item(item);
+            }
+            return true;
+        }
+        case 40131:  // crop each selected item to its active take
+            for (Item* item : selection_of(proj)) {
+                const Take* active = active_take(item);
+                if (active == nullptr) continue;
+                std::vector<Take*> others;
+                for (Take* take : item->takes) {
+                    if (take != active) others.push_back(take);
+                }
+                for (Take* take : others) remove_take(take);
+            }
+            return true;
         case 40005: {  // remove the selected tracks
             std::vector<Track*> selected;
             for (Track* tr : proj->tracks) {
@@ -320,8 +343,9 @@ bool run_command(Project* proj, int command) {
 }
 
 bool models_action(int command) {
-    static const int modelled[] = {40001, 40005, 40006, 40012, 40032, 40058, 40142, 40182, 40285, 40289, 40296, 40297,
-                                   40309, 40310, 40311, 40318, 40319, 40421, 40698, 40717, 40757, 41117, 41173, 42398};
+    static const int modelled[] = {40001, 40005, 40006, 40012, 40032, 40058, 40129, 40131, 40142,
+                                   40182, 40285, 40289, 40296, 40297, 40309, 40310, 40311, 40318,
+                                   40319, 40421, 40698, 40717, 40757, 41117, 41173, 42398};
     return std::find(std::begin(modelled), std::end(modelled), command) != std::end(modelled);
 }
 

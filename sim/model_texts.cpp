@@ -46,10 +46,15 @@ bool is_guid(const char* text) {
     return true;
 }
 
+// The master track has no name of its own: REAPER answers none for it.
+bool masters_name(Owner owner, void* object, const char* name) {
+    return owner == Owner::TRACK && std::strcmp(name, "P_NAME") == 0 && is_master(static_cast<Track*>(object));
+}
+
 }  // namespace
 
 bool read_text(Owner owner, void* object, const char* name, std::string& out) {
-    if (name == nullptr || !has_text(owner, name)) return false;
+    if (name == nullptr || !has_text(owner, name) || masters_name(owner, object, name)) return false;
     if (owner == Owner::TAKE && std::strcmp(name, "P_NAME") == 0) {
         out = static_cast<Take*>(object)->name;
         return true;
@@ -72,7 +77,8 @@ bool read_text(Owner owner, void* object, const char* name, std::string& out) {
 }
 
 bool write_text(Owner owner, void* object, const char* name, const char* value) {
-    if (name == nullptr || value == nullptr || !has_text(owner, name)) return false;
+    if (name == nullptr || value == nullptr || !has_text(owner, name) || masters_name(owner, object, name))
+        return false;
     if (std::strcmp(name, "GUID") == 0 && !is_guid(value)) return false;
     if (owner == Owner::TAKE && std::strcmp(name, "P_NAME") == 0) {
         static_cast<Take*>(object)->name = value;

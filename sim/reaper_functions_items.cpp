@@ -226,7 +226,8 @@ MediaItem* SplitMediaItem(MediaItem* item, double position) {
 bool MoveMediaItemToTrack(MediaItem* item, MediaTrack* desttr) {
     Item* it = item_of(item);
     Track* dest = track_of(desttr);
-    if (it == nullptr || dest == nullptr || world().refuse_move) return false;
+    // the master track holds no items
+    if (it == nullptr || dest == nullptr || is_master(dest) || world().refuse_move) return false;
     move_item(it, dest);
     return true;
 }

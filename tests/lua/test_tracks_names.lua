@@ -120,3 +120,16 @@ t.eq(reaper.IsTrackVisible(nil, false), false, "null track")
 reaper.TrackList_AdjustWindows(false)
 reaper.TrackList_AdjustWindows(true)
 reaper.TrackList_UpdateAllExternalSurfaces()
+
+-- The master track has no name of its own to set, holds no items, and
+-- unselecting all tracks unselects it too.
+t.fresh(1)
+local master = reaper.GetMasterTrack(0)
+t.eq(select(1, reaper.GetSetMediaTrackInfo_String(master, "P_NAME", "Mix", true)), false, "no name set on the master")
+t.eq(select(2, reaper.GetTrackName(master)), "MASTER", "still MASTER")
+local item = reaper.AddMediaItemToTrack(reaper.GetTrack(0, 0))
+t.eq(reaper.MoveMediaItemToTrack(item, master), false, "no item moves onto the master")
+t.eq(reaper.GetMediaItem_Track(item), reaper.GetTrack(0, 0), "it stays where it was")
+reaper.SetTrackSelected(master, true)
+reaper.Main_OnCommand(40297, 0)
+t.eq(reaper.IsTrackSelected(master), false, "unselect all tracks: the master too")
