@@ -198,6 +198,19 @@ std::vector<Entry> core_functions() {
         SIM_FN_NOTE(NamedCommandLookup, "command_name",
                     "\"_name\": the id plugin_register(\"command_id\", name) gave (from 60000 on), else 0; a "
                     "number: itself when the host models that action (Main_OnCommand lists them), else 0"),
+        SIM_FN_NOTE(GetDisplayedMediaItemColor, "item",
+                    "the active take's custom colour, else the item's, else its track's (each with 0x1000000); 0: "
+                    "none"),
+        SIM_FN_NOTE(GetDisplayedMediaItemColor2, "item,take", "as GetDisplayedMediaItemColor, with the take given"),
+        SIM_FN_NOTE(GetMediaSourceParent, "src", "null: the host's sources are whole files, none a section"),
+        SIM_FN_NOTE(LocalizeString, "src_string,section,flagsOptional", "the text itself: no language pack"),
+        SIM_FN_NOTE(OnPlayButton, "", "plays the active tab from the edit cursor (GetPlayState 1)"),
+        SIM_FN_NOTE(OnPauseButton, "", "pauses playing (2); paused, plays on; stopped, nothing"),
+        SIM_FN_NOTE(OnStopButton, "", "stops (0)"),
+        SIM_FN_NOTE(OnPlayButtonEx, "proj", "as OnPlayButton, from proj's edit cursor"),
+        SIM_FN_NOTE(OnPauseButtonEx, "proj", "as OnPauseButton"),
+        SIM_FN_NOTE(OnStopButtonEx, "proj", "as OnStopButton"),
+        SIM_FN_NOTE(GetProjectTimeOffset, "proj,rndframe", "0: the host keeps no time offset"),
         SIM_FN_NOTE(Undo_OnStateChange2, "proj,descchange", "as Undo_OnStateChange, in proj"),
         SIM_FN_NOTE(Undo_OnStateChangeEx2, "proj,descchange,whichStates,trackparm", "as Undo_OnStateChangeEx, in proj"),
     };

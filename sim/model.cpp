@@ -407,6 +407,36 @@ void remove_track(Track* tr) {
     proj->layout_valid = false;
 }
 
+bool reorder_selected_tracks(Project* proj, int before, int make_folder) {
+    std::vector<Track*> moved, rest;
+    for (Track* tr : proj->tracks) (tr->selected ? moved : rest).push_back(tr);
+    if (moved.empty()) return false;
+    // where the moved tracks go among the others: before the track that was
+    // at `before`, or after the last of the others before it
+    before = std::clamp(before, 0, int(proj->tracks.size()));
+    size_t at = 0;
+    for (int i = 0; i < before; ++i) {
+        if (!proj->tracks[size_t(i)]->selected) ++at;
+    }
+    Track* previous = at > 0 ? rest[at - 1] : nullptr;
+    rest.insert(rest.begin() + long(at), moved.begin(), moved.end());
+    proj->tracks = std::move(rest);
+    if (previous != nullptr && make_folder == 1) {
+        // the moved tracks become the children of the track before them
+        double& opens = previous->p[R_FOLDERDEPTH];
+        double& closes = moved.back()->p[R_FOLDERDEPTH];
+        closes += opens - 1.0;
+        opens = 1.0;
+    } else if (previous != nullptr && make_folder == 2 && previous->p[R_FOLDERDEPTH] < 0) {
+        // the folder the track before them closed takes them in
+        moved.back()->p[R_FOLDERDEPTH] += previous->p[R_FOLDERDEPTH];
+        previous->p[R_FOLDERDEPTH] = 0.0;
+    }
+    invalidate(proj);
+    proj->layout_valid = false;
+    return true;
+}
+
 void select_track(Track* tr, bool on) {
     tr->selected = on;
 }

@@ -315,6 +315,11 @@ void activate(Project* proj);
 Track* insert_track(Project* proj, int idx);
 // Removes a track with its items, sends and receives; never the master.
 void remove_track(Track* tr);
+// Moves the selected tracks, in their order, before the track at `before`
+// (past the last: to the end); with make_folder 1 they become the children
+// of the track before them, with 2 they join the folder that track closed.
+// False when none is selected.
+bool reorder_selected_tracks(Project* proj, int before, int make_folder);
 void select_track(Track* tr, bool on);
 void select_only_track(Track* tr);
 

@@ -80,6 +80,17 @@ void TimeMap_GetTimeSigAtTime(ReaProject* proj, double time, int* timesig_numOut
                               double* tempoOut);
 void MoveEditCursor(double adjamt, bool dosel);
 int NamedCommandLookup(const char* command_name);
+int GetDisplayedMediaItemColor(MediaItem* item);
+int GetDisplayedMediaItemColor2(MediaItem* item, MediaItem_Take* take);
+PCM_source* GetMediaSourceParent(PCM_source* src);
+const char* LocalizeString(const char* src_string, const char* section, int flagsOptional);
+void OnPlayButton();
+void OnPauseButton();
+void OnStopButton();
+void OnPlayButtonEx(ReaProject* proj);
+void OnPauseButtonEx(ReaProject* proj);
+void OnStopButtonEx(ReaProject* proj);
+double GetProjectTimeOffset(ReaProject* proj, bool rndframe);
 // The id of a command an extension registers by name ("command_id"): the
 // same name, the same id.
 int register_command_name(const char* name);

@@ -144,6 +144,76 @@ void ColorFromNative(int col, int* rOut, int* gOut, int* bOut) {
     if (bOut != nullptr) *bOut = col & 0xFF;
 }
 
+// The colour an item is drawn in: its active take's custom colour, else its
+// own, else its track's; 0 (no colour) when none has one. A custom colour
+// carries the 0x1000000 flag.
+int GetDisplayedMediaItemColor2(MediaItem* item, MediaItem_Take* take) {
+    const Item* it = item_of(item);
+    if (it == nullptr) return 0;
+    const Take* tk = take_of(take);
+    if (tk != nullptr && tk->item == it && (int(tk->p[T_CUSTOMCOLOR]) & 0x1000000)) return int(tk->p[T_CUSTOMCOLOR]);
+    if (int(it->p[I_CUSTOMCOLOR]) & 0x1000000) return int(it->p[I_CUSTOMCOLOR]);
+    if (int(it->track->p[R_CUSTOMCOLOR]) & 0x1000000) return int(it->track->p[R_CUSTOMCOLOR]);
+    return 0;
+}
+
+int GetDisplayedMediaItemColor(MediaItem* item) {
+    Item* it = item_of(item);
+    return GetDisplayedMediaItemColor2(item, it != nullptr ? handle<MediaItem_Take>(active_take(it)) : nullptr);
+}
+
+// ---------------------------------------------------------------- sources and texts
+
+// The host's sources play whole files: none is a section of another.
+PCM_source* GetMediaSourceParent(PCM_source* src) {
+    (void)src;
+    return nullptr;
+}
+
+// The host has no language pack: every text is its own translation.
+const char* LocalizeString(const char* src_string, const char* section, int flagsOptional) {
+    (void)section;
+    (void)flagsOptional;
+    return src_string != nullptr ? src_string : "";
+}
+
+// ---------------------------------------------------------------- transport
+
+// The transport buttons of a tab: play (1), pause (2, from play; again:
+// play), stop (0); the play position starts at the edit cursor.
+void OnPlayButtonEx(ReaProject* proj) {
+    Project* p = project_of(proj);
+    if (p == nullptr) return;
+    World& w = world();
+    if (!(w.play_state & 1)) w.play_position = p->cursor;
+    w.play_state = 1;
+}
+void OnPauseButtonEx(ReaProject* proj) {
+    if (project_of(proj) == nullptr) return;
+    World& w = world();
+    w.play_state = w.play_state == 2 ? 1 : (w.play_state & 1) ? 2 : w.play_state;
+}
+void OnStopButtonEx(ReaProject* proj) {
+    if (project_of(proj) == nullptr) return;
+    world().play_state = 0;
+}
+void OnPlayButton() {
+    OnPlayButtonEx(nullptr);
+}
+void OnPauseButton() {
+    OnPauseButtonEx(nullptr);
+}
+void OnStopButton() {
+    OnStopButtonEx(nullptr);
+}
+
+// A tab's time offset: 0, as a new project has it; the host keeps no other.
+double GetProjectTimeOffset(ReaProject* proj, bool rndframe) {
+    (void)rndframe;
+    (void)proj;
+    return 0.0;
+}
+
 // ---------------------------------------------------------------- time selection and tempo
 
 void GetSet_LoopTimeRange2(ReaProject* proj, bool isSet, bool isLoop, double* startInOut, double* endInOut,

@@ -2,6 +2,8 @@
 // folders, numbering, colours, visibility and sends.
 #include <string>
 
+#include <algorithm>
+
 #include "sim/function_entry.h"
 #include "sim/reaper_functions.h"
 
@@ -169,8 +171,27 @@ bool SetTrackSendInfo_Value(MediaTrack* tr, int category, int sendidx, const cha
 
 // ---------------------------------------------------------------- the group's entries
 
+// ---------------------------------------------------------------- order and counts
+
+bool ReorderSelectedTracks(int beforeTrackIdx, int makePrevFolder) {
+    return reorder_selected_tracks(active(), beforeTrackIdx, makePrevFolder);
+}
+
+int CSurf_NumTracks(bool mcpView) {
+    const Project* p = active();
+    if (!mcpView) return int(p->tracks.size());
+    return int(std::count_if(p->tracks.begin(), p->tracks.end(), [](const Track* t) { return in_mixer(t); }));
+}
+
 std::vector<Entry> track_functions() {
     return {
+        SIM_FN_NOTE(ReorderSelectedTracks, "beforeTrackIdx,makePrevFolder",
+                    "the selected tracks, in their order, before the track at beforeTrackIdx (past the last: at the "
+                    "end), in the active tab; makePrevFolder 1 makes them the children of the track before them, 2 "
+                    "puts them in the folder that track closed; false when none is selected"),
+        SIM_FN_NOTE(CSurf_NumTracks, "mcpView",
+                    "the active tab's tracks, the master not counted; with mcpView those "
+                    "shown in the mixer"),
         SIM_FN_NOTE(GetTrackName, "track,bufOut,bufOut_sz",
                     "true for every live track: its P_NAME, \"Track N\" (its 1-based number) when it has none, "
                     "\"MASTER\" for the master; a null or deleted track: false and an empty name"),
