@@ -9,6 +9,7 @@
 // list, and moves as markers come and go.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -40,6 +41,9 @@ struct View {
 struct Tab {
     std::vector<Marker> markers;  // in enumeration order
     View view;
+    // the region render matrix: the tracks each region renders, by the
+    // region's number, in the order they were added
+    std::map<int, std::vector<const Track*>> render;
 };
 
 struct State {
@@ -50,12 +54,14 @@ struct State {
 
 void drop_all();
 void drop_tab(Project* proj);
+void drop_track(const void* object);
 
 State& state() {
     static State s;
     static const bool hooked = [] {
         on_clear_world(drop_all);
         on_close_project(drop_tab);
+        on_destroy(drop_track);
         return true;
     }();
     (void)hooked;
@@ -68,6 +74,21 @@ void drop_all() {
 
 void drop_tab(Project* proj) {
     state().tabs.erase(proj);
+}
+
+// A track that goes leaves every region's render list.
+void drop_track(const void* object) {
+    for (auto& [project, tab] : state().tabs) {
+        for (auto& [region, tracks] : tab.render)
+            tracks.erase(std::remove(tracks.begin(), tracks.end(), object), tracks.end());
+    }
+}
+
+// A region that goes takes its render list with it.
+void erase_marker(Tab& tab, std::size_t index) {
+    const Marker& m = tab.markers[index];
+    if (m.region) tab.render.erase(m.number);
+    tab.markers.erase(tab.markers.begin() + long(index));
 }
 
 // The tab's own state, or null for a dead project pointer.
@@ -185,7 +206,7 @@ int EnumProjectMarkers(int idx, bool* isrgnOut, double* posOut, double* rgnendOu
 bool DeleteProjectMarkerByIndex(ReaProject* proj, int markrgnidx) {
     Tab* tab = tab_of(proj);
     if (tab == nullptr || markrgnidx < 0 || markrgnidx >= int(tab->markers.size())) return false;
-    tab->markers.erase(tab->markers.begin() + markrgnidx);
+    erase_marker(*tab, std::size_t(markrgnidx));
     return true;
 }
 
@@ -194,7 +215,7 @@ bool DeleteProjectMarker(ReaProject* proj, int markrgnindexnumber, bool isrgn) {
     if (tab == nullptr) return false;
     const Marker* m = by_number(*tab, isrgn, markrgnindexnumber);
     if (m == nullptr) return false;
-    tab->markers.erase(tab->markers.begin() + (m - tab->markers.data()));
+    erase_marker(*tab, std::size_t(m - tab->markers.data()));
     return true;
 }
 
@@ -324,8 +345,34 @@ void set_mouse_position(int x, int y) {
     state().mouse_y = y;
 }
 
+// ---------------------------------------------------------------- the region render matrix
+
+void SetRegionRenderMatrix(ReaProject* proj, int regionindex, MediaTrack* track, int addorremove) {
+    Tab* tab = tab_of(proj);
+    Track* tr = track_of(track);
+    if (tab == nullptr || tr == nullptr || tr->project != project_of(proj)) return;
+    if (by_number(*tab, true, regionindex) == nullptr) return;
+    auto& tracks = tab->render[regionindex];
+    const auto found = std::find(tracks.begin(), tracks.end(), tr);
+    if (addorremove > 0 && found == tracks.end()) tracks.push_back(tr);
+    if (addorremove < 0 && found != tracks.end()) tracks.erase(found);
+}
+
+MediaTrack* EnumRegionRenderMatrix(ReaProject* proj, int regionindex, int rendertrack) {
+    Tab* tab = tab_of(proj);
+    if (tab == nullptr || rendertrack < 0) return nullptr;
+    const auto found = tab->render.find(regionindex);
+    if (found == tab->render.end() || rendertrack >= int(found->second.size())) return nullptr;
+    return handle<MediaTrack>(const_cast<Track*>(found->second[std::size_t(rendertrack)]));
+}
+
 std::vector<Entry> marker_functions() {
     return {
+        SIM_FN_NOTE(SetRegionRenderMatrix, "proj,regionindex,track,addorremove",
+                    "regionindex is the region's number; a track of that tab (the master for the master mix) is "
+                    "added (addorremove > 0) once, or removed (< 0); a region or track that goes leaves it"),
+        SIM_FN_NOTE(EnumRegionRenderMatrix, "proj,regionindex,rendertrack",
+                    "the tracks in the order they were added; null past the last"),
         SIM_FN_NOTE(AddProjectMarker, "proj,isrgn,pos,rgnend,name,wantidx",
                     "Numbers count from 1 for markers and regions apart; wantidx -1 takes the lowest number "
                     "free, as does a region's wantidx already in use (a marker may share one). A region's ends "

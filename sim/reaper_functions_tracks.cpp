@@ -183,8 +183,44 @@ int CSurf_NumTracks(bool mcpView) {
     return int(std::count_if(p->tracks.begin(), p->tracks.end(), [](const Track* t) { return in_mixer(t); }));
 }
 
+// ---------------------------------------------------------------- the mixer's scroll
+
+namespace {
+// The track the mixer shows leftmost, when a script has scrolled it; it goes
+// with the track and with the world.
+const void* g_mixer_left = nullptr;
+const bool g_mixer_hooks = [] {
+    on_clear_world([] { g_mixer_left = nullptr; });
+    on_destroy([](const void* object) {
+        if (object == g_mixer_left) g_mixer_left = nullptr;
+    });
+    return true;
+}();
+}  // namespace
+
+MediaTrack* GetMixerScroll() {
+    Project* p = active();
+    (void)g_mixer_hooks;
+    Track* left = track_of(handle<MediaTrack>(const_cast<void*>(g_mixer_left)));
+    if (left != nullptr && left->project == p && !is_master(left) && in_mixer(left)) return handle<MediaTrack>(left);
+    for (Track* t : p->tracks) {
+        if (in_mixer(t)) return handle<MediaTrack>(t);
+    }
+    return nullptr;
+}
+
+MediaTrack* SetMixerScroll(MediaTrack* leftmosttrack) {
+    Track* t = track_of(leftmosttrack);
+    if (t != nullptr && t->project == active() && !is_master(t) && in_mixer(t)) g_mixer_left = t;
+    return GetMixerScroll();
+}
+
 std::vector<Entry> track_functions() {
     return {
+        SIM_FN_NOTE(SetMixerScroll, "leftmosttrack",
+                    "the mixer shows every track, so a track of the active tab shown in the mixer becomes the "
+                    "leftmost; answers the leftmost"),
+        SIM_FN_NOTE(GetMixerScroll, "", "the track a script scrolled to, else the first shown in the mixer"),
         SIM_FN_NOTE(ReorderSelectedTracks, "beforeTrackIdx,makePrevFolder",
                     "the selected tracks, in their order, before the track at beforeTrackIdx (past the last: at the "
                     "end), in the active tab; makePrevFolder 1 makes them the children of the track before them, 2 "

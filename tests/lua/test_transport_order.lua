@@ -75,3 +75,37 @@ t.truthy(source, "a source")
 t.eq(reaper.GetMediaSourceParent(source), nil, "no section sources")
 reaper.PCM_Source_Destroy(source)
 t.eq(reaper.GetProjectTimeOffset(0, false), 0, "no time offset")
+
+-- the mixer scrolled to a track; it goes back to the first when that track goes
+t.fresh(3)
+t.eq(reaper.GetMixerScroll(), reaper.GetTrack(0, 0), "the first track leftmost")
+t.eq(reaper.SetMixerScroll(reaper.GetTrack(0, 2)), reaper.GetTrack(0, 2), "scrolled")
+t.eq(reaper.GetMixerScroll(), reaper.GetTrack(0, 2), "and stays")
+t.eq(reaper.SetMixerScroll(reaper.GetMasterTrack(0)), reaper.GetTrack(0, 2), "not to the master")
+reaper.DeleteTrack(reaper.GetTrack(0, 2))
+t.eq(reaper.GetMixerScroll(), reaper.GetTrack(0, 0), "its track gone: the first again")
+
+-- the region render matrix: tracks a region renders, by the region's number
+t.fresh(2)
+local a, b = reaper.GetTrack(0, 0), reaper.GetTrack(0, 1)
+local region = reaper.AddProjectMarker(0, true, 1, 4, "Chorus", -1)
+reaper.SetRegionRenderMatrix(0, region, b, 1)
+reaper.SetRegionRenderMatrix(0, region, a, 1)
+reaper.SetRegionRenderMatrix(0, region, b, 1)
+reaper.SetRegionRenderMatrix(0, region, reaper.GetMasterTrack(0), 1)
+local rendered = {}
+local i = 0
+while reaper.EnumRegionRenderMatrix(0, region, i) do
+  rendered[#rendered + 1] = reaper.EnumRegionRenderMatrix(0, region, i)
+  i = i + 1
+end
+t.eq(#rendered, 3, "each track once, the master too")
+t.eq(rendered[1], b, "in the order added")
+reaper.SetRegionRenderMatrix(0, region, b, -1)
+t.eq(reaper.EnumRegionRenderMatrix(0, region, 0), a, "removed")
+reaper.DeleteTrack(a)
+t.eq(reaper.EnumRegionRenderMatrix(0, region, 0), reaper.GetMasterTrack(0), "a deleted track leaves it")
+reaper.DeleteProjectMarker(0, region, true)
+t.eq(reaper.EnumRegionRenderMatrix(0, region, 0), nil, "the region's list goes with it")
+reaper.SetRegionRenderMatrix(0, 99, b, 1)
+t.eq(reaper.EnumRegionRenderMatrix(0, 99, 0), nil, "no such region: nothing kept")
