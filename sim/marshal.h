@@ -17,6 +17,18 @@
 
 #include "reaper/reaper_types.h"
 
+namespace ko_sim {
+
+// REAPER's GUID as it lies in memory (its type "GUID*" in definitions).
+struct Guid {
+    std::uint32_t data1;
+    std::uint16_t data2;
+    std::uint16_t data3;
+    std::uint8_t data4[8];
+};
+
+}  // namespace ko_sim
+
 namespace ko_sim::marshal {
 
 // The text a definition gives a type.
@@ -85,6 +97,10 @@ inline const char* type_text<MediaItem_Take*>() {
 template <>
 inline const char* type_text<PCM_source*>() {
     return "PCM_source*";
+}
+template <>
+inline const char* type_text<Guid*>() {
+    return "GUID*";
 }
 
 // One slot read as a parameter.

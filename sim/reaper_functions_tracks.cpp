@@ -3,6 +3,8 @@
 #include <string>
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
 
 #include "sim/function_entry.h"
 #include "sim/reaper_functions.h"
@@ -183,6 +185,46 @@ int CSurf_NumTracks(bool mcpView) {
     return int(std::count_if(p->tracks.begin(), p->tracks.end(), [](const Track* t) { return in_mixer(t); }));
 }
 
+// ---------------------------------------------------------------- GUIDs
+
+namespace {
+// The GUID a track's GUID text spells, kept where a caller may read it for
+// as long as the track lives.
+std::map<const void*, Guid>& track_guids() {
+    static std::map<const void*, Guid>* guids = [] {
+        on_destroy([](const void* object) { track_guids().erase(object); });
+        on_clear_world([] { track_guids().clear(); });
+        return new std::map<const void*, Guid>();
+    }();
+    return *guids;
+}
+
+// The bytes of "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}", as REAPER lays them.
+bool parse_guid(const std::string& text, Guid& g) {
+    unsigned a = 0, b = 0, c = 0, d[8] = {};
+    if (std::sscanf(text.c_str(), "{%8x-%4x-%4x-%2x%2x-%2x%2x%2x%2x%2x%2x}", &a, &b, &c, &d[0], &d[1], &d[2], &d[3],
+                    &d[4], &d[5], &d[6], &d[7]) != 11) {
+        return false;
+    }
+    g.data1 = a;
+    g.data2 = static_cast<std::uint16_t>(b);
+    g.data3 = static_cast<std::uint16_t>(c);
+    for (int i = 0; i < 8; ++i) g.data4[i] = static_cast<std::uint8_t>(d[i]);
+    return true;
+}
+}  // namespace
+
+Guid* GetTrackGUID(MediaTrack* tr) {
+    Track* t = track_of(tr);
+    std::string text;
+    if (t == nullptr || !read_text(Owner::TRACK, t, "GUID", text)) return nullptr;
+    Guid g{};
+    if (!parse_guid(text, g)) return nullptr;
+    Guid& kept = track_guids()[t];
+    kept = g;
+    return &kept;
+}
+
 // ---------------------------------------------------------------- the mixer's scroll
 
 namespace {
@@ -217,6 +259,7 @@ MediaTrack* SetMixerScroll(MediaTrack* leftmosttrack) {
 
 std::vector<Entry> track_functions() {
     return {
+        SIM_FN_NOTE(GetTrackGUID, "tr", "the GUID GetSetMediaTrackInfo_String's \"GUID\" gives (Lua: its text)"),
         SIM_FN_NOTE(SetMixerScroll, "leftmosttrack",
                     "the mixer shows every track, so a track of the active tab shown in the mixer becomes the "
                     "leftmost; answers the leftmost"),

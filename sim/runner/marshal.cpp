@@ -3,6 +3,7 @@
 // parameters come back as extra results; a char* buffer followed by its _sz
 // size comes back as a string.
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <set>
@@ -40,7 +41,15 @@ enum class In {
     InDoublePointer,  // the same for a double*
     InBoolPointer,    // the same for a bool*
 };
-enum class Out { Void, Int, Bool, Double, Pointer, Text };
+enum class Out { Void, Int, Bool, Double, Pointer, Text, Guid };
+
+// A GUID as it lies in memory, for a GUID* result.
+struct GuidBytes {
+    std::uint32_t data1;
+    std::uint16_t data2;
+    std::uint16_t data3;
+    std::uint8_t data4[8];
+};
 
 struct Binding {
     std::string name;
@@ -146,6 +155,8 @@ bool parse_definition(const char* def, Binding& b) {
         b.result = Out::Double;
     } else if (ret == "const char*") {
         b.result = Out::Text;
+    } else if (ret == "GUID*") {
+        b.result = Out::Guid;  // given to Lua as its text, as REAPER gives it
     } else {
         b.result = Out::Pointer;
     }
@@ -410,6 +421,19 @@ int call_binding(lua_State* L) {
         case Out::Pointer:
             if (result != nullptr) {
                 lua_pushlightuserdata(L, result);
+            } else {
+                lua_pushnil(L);
+            }
+            break;
+        case Out::Guid:
+            if (result != nullptr) {
+                GuidBytes g;
+                std::memcpy(&g, result, sizeof g);
+                char text[40];
+                std::snprintf(text, sizeof text, "{%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X}",
+                              unsigned(g.data1), unsigned(g.data2), unsigned(g.data3), g.data4[0], g.data4[1],
+                              g.data4[2], g.data4[3], g.data4[4], g.data4[5], g.data4[6], g.data4[7]);
+                lua_pushstring(L, text);
             } else {
                 lua_pushnil(L);
             }

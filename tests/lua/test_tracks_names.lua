@@ -133,3 +133,13 @@ t.eq(reaper.GetMediaItem_Track(item), reaper.GetTrack(0, 0), "it stays where it 
 reaper.SetTrackSelected(master, true)
 reaper.Main_OnCommand(40297, 0)
 t.eq(reaper.IsTrackSelected(master), false, "unselect all tracks: the master too")
+
+-- A track's GUID, as Lua gets it: the text its "GUID" gives, a set one too.
+t.fresh(2)
+local second = reaper.GetTrack(0, 1)
+t.eq(reaper.GetTrackGUID(second), select(2, reaper.GetSetMediaTrackInfo_String(second, "GUID", "", false)), "its GUID")
+t.truthy(reaper.GetTrackGUID(reaper.GetTrack(0, 0)) ~= reaper.GetTrackGUID(second), "one of its own")
+local guid = "{0123ABCD-4567-89EF-0123-456789ABCDEF}"
+reaper.GetSetMediaTrackInfo_String(second, "GUID", guid, true)
+t.eq(reaper.GetTrackGUID(second), guid, "a GUID a script set")
+t.eq(reaper.GetTrackGUID(nil), nil, "no track, no GUID")
