@@ -14,6 +14,9 @@ using namespace ko_sim;
 namespace ko_sim {
 // What GetMousePosition answers (reaper_functions_markers.cpp).
 void set_mouse_position(int x, int y);
+// Effects and their parameters for tests (reaper_functions_fx.cpp).
+int add_fx(void* owner, const char* name, bool input);
+int add_fx_param(void* owner, int fx, const char* name, double value, double min, double max);
 }  // namespace ko_sim
 
 extern "C" {
@@ -223,6 +226,14 @@ int sim_pending_replies(void) {
 
 void sim_set_mouse_position(int x, int y) {
     set_mouse_position(x, y);
+}
+
+int sim_add_fx(void* owner, const char* name, int input) {
+    return add_fx(owner, name, input != 0);
+}
+
+int sim_add_fx_param(void* owner, int fx, const char* name, double value, double min, double max) {
+    return add_fx_param(owner, fx, name, value, min, max);
 }
 
 void sim_capture_console(int on) {

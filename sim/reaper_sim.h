@@ -93,6 +93,16 @@ KO_SIM_API int sim_pending_replies(void);
  * it: 0, 0 in a new host and after sim_reset. */
 KO_SIM_API void sim_set_mouse_position(int x, int y);
 
+/* An effect at the end of a track's or take's FX chain (a track's record
+ * input FX when input is non-zero), named as REAPER shows it ("VST: ReaEQ
+ * (Cockos)"), enabled, online, with no parameters: its index in that chain,
+ * or -1 for a dead owner or an empty name. sim_add_fx_param gives the effect
+ * at fx (0x1000000 + index for record input FX) a parameter with its value
+ * and range: its index, or -1 for no such effect, min above max or a value
+ * that is not finite; the value is kept within the range. */
+KO_SIM_API int sim_add_fx(void* owner, const char* name, int input);
+KO_SIM_API int sim_add_fx_param(void* owner, int fx, const char* name, double value, double min, double max);
+
 /* The console: while captured, ShowConsoleMsg appends here instead of
  * writing to standard output, and ClearConsole empties it. */
 KO_SIM_API void sim_capture_console(int on);

@@ -57,14 +57,14 @@ endif()
 set(plugins "local p = reaper.GetResourcePath() .. '/UserPlugins/'\npackage.cpath = p .. '?.so;' .. p .. '?.dll'\n")
 set(cases
   "reaper.NoSuchFunction()|field 'NoSuchFunction'|-"
-  "reaper.TrackFX_GetCount(nil)|field 'TrackFX_GetCount'|reaper.TrackFX_GetCount: not modelled by the test host"
-  "reaper:TrackFX_GetCount()|method 'TrackFX_GetCount'|reaper.TrackFX_GetCount: not modelled by the test host"
-  "reaper.defer(function() reaper.TrackFX_GetCount(nil) end)|field 'TrackFX_GetCount'|reaper.TrackFX_GetCount: not modelled by the test host"
+  "reaper.GetThemeColor(nil)|field 'GetThemeColor'|reaper.GetThemeColor: not modelled by the test host"
+  "reaper:GetThemeColor()|method 'GetThemeColor'|reaper.GetThemeColor: not modelled by the test host"
+  "reaper.defer(function() reaper.GetThemeColor(nil) end)|field 'GetThemeColor'|reaper.GetThemeColor: not modelled by the test host"
   "reaper.KO_GetMediaItemPeakList(nil)|field 'KO_GetMediaItemPeakList'|reaper.KO_GetMediaItemPeakList: comes from the Lua module: require it"
   "local items = reaper.KO_GetMediaItemList(0)\nprint(#items)|local 'items'|reaper.KO_GetMediaItemList: comes from the Lua module: require it"
   "reaper.KO_GetMediaItemList(0)\nreaper.NoSuchFunction()|field 'NoSuchFunction'|-"
-  "if not reaper.TrackFX_GetCount then error('no FX here') end|no FX here|-"
-  "local nothing = {}\nlocal _ = reaper.TrackFX_GetCount\nnothing.TrackFX_GetCount()|field 'TrackFX_GetCount'|-")
+  "if not reaper.GetThemeColor then error('no theme here') end|no theme here|-"
+  "local nothing = {}\nlocal _ = reaper.GetThemeColor\nnothing.GetThemeColor()|field 'GetThemeColor'|-")
 foreach(runner "${RUNNER}" "${RUNNER6}")
   if(NOT runner)
     continue()
@@ -88,9 +88,9 @@ foreach(runner "${RUNNER}" "${RUNNER6}")
   endforeach()
   # required, the module's functions are there; the next name is a REAPER one
   file(WRITE "${WORK}/missing.lua" "${plugins}require('reaper_KORVANE_ORCHID')\nreaper.KO_GetMediaItemList(0)\n"
-             "reaper.TrackFX_GetCount(nil)\n")
+             "reaper.GetThemeColor(nil)\n")
   execute_process(COMMAND "${runner}" "${WORK}/missing.lua" RESULT_VARIABLE status ERROR_VARIABLE err)
-  if(NOT status EQUAL 1 OR NOT err MATCHES "\nreaper.TrackFX_GetCount: not modelled by the test host\n$"
+  if(NOT status EQUAL 1 OR NOT err MATCHES "\nreaper.GetThemeColor: not modelled by the test host\n$"
      OR err MATCHES "KO_GetMediaItemList:")
     message(FATAL_ERROR "${runner} with the module: ${status}\n${err}")
   endif()

@@ -93,6 +93,9 @@ _declare("sim_pending_replies", ctypes.c_int)
 _declare("sim_capture_console", None, ctypes.c_int)
 _declare("sim_set_mouse_position", None, ctypes.c_int, ctypes.c_int)
 _declare("sim_console", ctypes.c_char_p)
+_declare("sim_add_fx", ctypes.c_int, _P, ctypes.c_char_p, ctypes.c_int)
+_declare("sim_add_fx_param", ctypes.c_int, _P, ctypes.c_int, ctypes.c_char_p, ctypes.c_double, ctypes.c_double,
+         ctypes.c_double)
 _declare("sim_undo_count", ctypes.c_int)
 _declare("sim_undo_description", ctypes.c_char_p, ctypes.c_int)
 _declare("sim_undo_flags", ctypes.c_int, ctypes.c_int)
@@ -412,6 +415,23 @@ class _Sim:
     def set_mouse_position(x, y):
         """Where RPR_GetMousePosition says the mouse is, in screen pixels."""
         _SIM.sim_set_mouse_position(int(x), int(y))
+
+    @staticmethod
+    def add_fx(owner, name, params=(), input=False):
+        """An effect at the end of a track's or take's chain (the record input FX with input):
+        its index, or -1 for a dead owner or an empty name. Each of params is a name (value 0
+        in 0 to 1) or (name, value, min, max)."""
+        owner_address = _handle(owner)
+        fx = _SIM.sim_add_fx(owner_address, _text_in(name, "sim.add_fx"), int(bool(input)))
+        for i, param in enumerate(params if fx >= 0 else ()):
+            spec = (param,) if isinstance(param, str) else tuple(param)
+            spec += (None, 0.0, 0.0, 1.0)[len(spec):]
+            added = _SIM.sim_add_fx_param(owner_address, fx + (0x1000000 if input else 0),
+                                          _text_in(spec[0], "sim.add_fx"), float(spec[1]), float(spec[2]),
+                                          float(spec[3]))
+            if added < 0:
+                raise ValueError("sim.add_fx: parameter %d is a name or (name, value, min, max) with min <= max" % i)
+        return fx
 
     @staticmethod
     def capture_console(on):

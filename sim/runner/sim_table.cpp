@@ -187,6 +187,43 @@ int sim_set_mouse_position_l(lua_State* L) {
     sim_set_mouse_position(int(luaL_checkinteger(L, 1)), int(luaL_checkinteger(L, 2)));
     return 0;
 }
+// sim.add_fx(track_or_take, name, params, input): an effect at the end of the
+// chain (the record input FX when input is true), answering its index, or -1
+// for a dead owner or an empty name. Each of params is a name (value 0 in 0 to
+// 1) or { name, value, min, max }.
+int sim_add_fx_l(lua_State* L) {
+    void* owner = handle_arg(L, 1);
+    const char* name = luaL_checkstring(L, 2);
+    if (!lua_isnoneornil(L, 3)) luaL_checktype(L, 3, LUA_TTABLE);
+    const int fx = sim_add_fx(owner, name, lua_toboolean(L, 4));
+    if (fx >= 0 && lua_istable(L, 3)) {
+        const int address = lua_toboolean(L, 4) ? fx + 0x1000000 : fx;
+        const lua_Integer n = luaL_len(L, 3);
+        for (lua_Integer i = 1; i <= n; ++i) {
+            lua_geti(L, 3, i);
+            int added = -1;
+            if (lua_type(L, -1) == LUA_TSTRING) {
+                added = sim_add_fx_param(owner, address, lua_tostring(L, -1), 0.0, 0.0, 1.0);
+            } else if (lua_istable(L, -1)) {
+                lua_geti(L, -1, 1);
+                lua_geti(L, -2, 2);
+                lua_geti(L, -3, 3);
+                lua_geti(L, -4, 4);
+                const char* param = luaL_checkstring(L, -4);
+                added = sim_add_fx_param(owner, address, param, luaL_optnumber(L, -3, 0.0), luaL_optnumber(L, -2, 0.0),
+                                         luaL_optnumber(L, -1, 1.0));
+                lua_pop(L, 4);
+            }
+            lua_pop(L, 1);
+            if (added < 0) {
+                return luaL_error(L, "sim.add_fx: parameter %d is a name or { name, value, min, max } with min <= max",
+                                  int(i));
+            }
+        }
+    }
+    lua_pushinteger(L, fx);
+    return 1;
+}
 int sim_capture_console_l(lua_State* L) {
     sim_capture_console(lua_toboolean(L, 1));
     return 0;
@@ -304,6 +341,7 @@ void open_sim(lua_State* L, const Session& session) {
         {"lua_memory_limit", sim_lua_memory_limit_l},
         {"set_app_version", sim_set_app_version_l},
         {"set_mouse_position", sim_set_mouse_position_l},
+        {"add_fx", sim_add_fx_l},
         {nullptr, nullptr},
     };
     luaL_newlib(L, functions);

@@ -77,12 +77,12 @@ t.eq(selected(), 2, "SetMediaItemSelected(item, 0) unselects")
 -- A name `reaper` does not hold reads nil, as in REAPER, so that a script can
 -- ask before it calls; a call fails as Lua fails. The Lua module's functions
 -- are there once the script requires it.
-for _, name in ipairs({ "NoSuchFunction", "TrackFX_GetCount", "KO_GetMediaItemPeakList" }) do
+for _, name in ipairs({ "NoSuchFunction", "GetThemeColor", "KO_GetMediaItemPeakList" }) do
   t.eq(reaper[name], nil, "reaper." .. name .. " without the module")
   t.eq(reaper.APIExists(name), false, "APIExists(" .. name .. ")")
 end
-local called, err = pcall(function() return reaper.TrackFX_GetCount(reaper.GetTrack(0, 0)) end)
-t.truthy(not called and tostring(err):find("attempt to call a nil value (field 'TrackFX_GetCount')", 1, true),
+local called, err = pcall(function() return reaper.GetThemeColor("col_main_bg2", 0) end)
+t.truthy(not called and tostring(err):find("attempt to call a nil value (field 'GetThemeColor')", 1, true),
   "calling a missing name: " .. tostring(err))
 local plugins = reaper.GetResourcePath() .. "/UserPlugins/"
 package.cpath = plugins .. "?.so;" .. plugins .. "?.dll;" .. package.cpath
