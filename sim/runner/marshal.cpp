@@ -37,6 +37,7 @@ enum class In {
     InOutDouble,      // a double* named ...InOut: an argument, and a result
     InOutText,        // a char* buffer followed by its _sz size: an argument, and a result
     OutConstText,     // a const char** named ...Out: pointed at text the host keeps
+    BigSize,          // the _sz after a ...NeedBig buffer: the big buffer's size
     InIntPointer,     // an int* named ...In or ...InOptional: nil passes null, else the value's address
     InDoublePointer,  // the same for a double*
     InBoolPointer,    // the same for a bool*
@@ -133,6 +134,8 @@ bool parse_definition(const char* def, Binding& b) {
             kind = In::OutDouble;
         } else if (t == "bool*" && out) {
             kind = In::OutBool;
+        } else if (t == "char*" && needs_room(n)) {
+            kind = In::BigText;  // sized by the host, with or without a _sz after it
         } else if (t == "char*" && out && i + 1 < names.size() && names[i + 1] == n + "_sz") {
             kind = In::OutText;
         } else if (t == "char*" && i + 1 < names.size() && names[i + 1] == n + "_sz") {
@@ -143,6 +146,7 @@ bool parse_definition(const char* def, Binding& b) {
             kind = In::Text;
         }
         if (i > 0 && (b.kinds[i - 1] == In::OutText || b.kinds[i - 1] == In::InOutText)) kind = In::Size;
+        if (i > 0 && b.kinds[i - 1] == In::BigText && n == names[i - 1] + "_sz") kind = In::BigSize;
         b.kinds[i] = kind;
     }
     if (ret == "void") {
@@ -376,6 +380,9 @@ int call_binding(lua_State* L) {
                 if (text_used == 4) return luaL_error(L, "%s: too many string results", b->name.c_str());
                 texts[text_used][0] = '\0';
                 slots[i] = texts[text_used++];
+                break;
+            case In::BigSize:
+                slots[i] = reinterpret_cast<void*>(static_cast<std::intptr_t>(k_big_string_size));
                 break;
             case In::Size:
                 slots[i] = reinterpret_cast<void*>(static_cast<std::intptr_t>(k_out_string_size));

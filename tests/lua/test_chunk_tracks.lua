@@ -56,3 +56,18 @@ for _, bad in ipairs({
   t.eq(now, kept, "unchanged")
 end
 t.eq(reaper.SetTrackStateChunk(nil, kept, false), false, "no track")
+
+-- A track chunk longer than an ordinary text buffer comes back whole, as
+-- REAPER sizes a ...NeedBig buffer itself.
+t.fresh(1)
+local long = reaper.GetTrack(0, 0)
+for i = 1, 40 do
+  local it = reaper.AddMediaItemToTrack(long)
+  reaper.SetMediaItemInfo_Value(it, "D_POSITION", i)
+  reaper.SetMediaItemInfo_Value(it, "D_LENGTH", 0.5)
+  reaper.AddTakeToMediaItem(it)
+end
+local got, text = reaper.GetTrackStateChunk(long, "", false)
+t.truthy(got and #text > 4096, "a chunk past 4 KB: " .. #text .. " bytes")
+t.eq(reaper.SetTrackStateChunk(long, text, false), true, "set back")
+t.eq(reaper.CountTrackMediaItems(long), 40, "its items back")
