@@ -224,6 +224,10 @@ int sim_pending_replies(void) {
     return int(w.input_replies.size() + w.file_replies.size() + w.box_replies.size());
 }
 
+const char* sim_tooltip(int* x, int* y) {
+    return shown_tooltip(x, y);
+}
+
 void sim_set_mouse_position(int x, int y) {
     set_mouse_position(x, y);
 }

@@ -198,6 +198,9 @@ std::vector<Entry> core_functions() {
         SIM_FN_NOTE(NamedCommandLookup, "command_name",
                     "\"_name\": the id plugin_register(\"command_id\", name) gave (from 60000 on), else 0; a "
                     "number: itself when the host models that action (Main_OnCommand lists them), else 0"),
+        SIM_FN_NOTE(TrackCtl_SetToolTip, "fmt,xpos,ypos,topmost",
+                    "the text is shown as given (no formatting), at xpos, ypos; an empty text hides it; "
+                    "sim.tooltip() reads it"),
         SIM_FN_NOTE(GetDisplayedMediaItemColor, "item",
                     "the active take's custom colour, else the item's, else its track's (each with 0x1000000); 0: "
                     "none"),

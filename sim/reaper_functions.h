@@ -80,6 +80,9 @@ void TimeMap_GetTimeSigAtTime(ReaProject* proj, double time, int* timesig_numOut
                               double* tempoOut);
 void MoveEditCursor(double adjamt, bool dosel);
 int NamedCommandLookup(const char* command_name);
+void TrackCtl_SetToolTip(const char* fmt, int xpos, int ypos, bool topmost);
+// The tooltip shown ("" for none) and where.
+const char* shown_tooltip(int* x, int* y);
 int GetDisplayedMediaItemColor(MediaItem* item);
 int GetDisplayedMediaItemColor2(MediaItem* item, MediaItem_Take* take);
 PCM_source* GetMediaSourceParent(PCM_source* src);

@@ -162,6 +162,39 @@ int GetDisplayedMediaItemColor(MediaItem* item) {
     return GetDisplayedMediaItemColor2(item, it != nullptr ? handle<MediaItem_Take>(active_take(it)) : nullptr);
 }
 
+// ---------------------------------------------------------------- the tooltip
+
+namespace {
+// The tooltip a script shows, and where; empty when none is shown.
+struct Tooltip {
+    std::string text;
+    int x = 0, y = 0;
+    bool topmost = false;
+};
+Tooltip& tooltip() {
+    static Tooltip* t = [] {
+        on_clear_world([] { tooltip() = Tooltip{}; });
+        return new Tooltip();  // as long as the host
+    }();
+    return *t;
+}
+}  // namespace
+
+void TrackCtl_SetToolTip(const char* fmt, int xpos, int ypos, bool topmost) {
+    Tooltip& t = tooltip();
+    t.text = fmt != nullptr ? fmt : "";
+    t.x = xpos;
+    t.y = ypos;
+    t.topmost = topmost;
+}
+
+const char* shown_tooltip(int* x, int* y) {
+    const Tooltip& t = tooltip();
+    if (x != nullptr) *x = t.x;
+    if (y != nullptr) *y = t.y;
+    return t.text.c_str();
+}
+
 // ---------------------------------------------------------------- sources and texts
 
 // The host's sources play whole files: none is a section of another.

@@ -92,6 +92,8 @@ KO_SIM_API int sim_pending_replies(void);
 /* Where the mouse is on the screen, in pixels, as GetMousePosition answers
  * it: 0, 0 in a new host and after sim_reset. */
 KO_SIM_API void sim_set_mouse_position(int x, int y);
+// The tooltip a script shows ("" for none), and where.
+KO_SIM_API const char* sim_tooltip(int* x, int* y);
 
 /* An effect at the end of a track's or take's FX chain (a track's record
  * input FX when input is non-zero), named as REAPER shows it ("VST: ReaEQ

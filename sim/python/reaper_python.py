@@ -92,6 +92,7 @@ _declare("sim_queue_message_box", None, ctypes.c_int)
 _declare("sim_pending_replies", ctypes.c_int)
 _declare("sim_capture_console", None, ctypes.c_int)
 _declare("sim_set_mouse_position", None, ctypes.c_int, ctypes.c_int)
+_declare("sim_tooltip", ctypes.c_char_p, ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int))
 _declare("sim_console", ctypes.c_char_p)
 _declare("sim_add_fx", ctypes.c_int, _P, ctypes.c_char_p, ctypes.c_int)
 _declare("sim_add_fx_param", ctypes.c_int, _P, ctypes.c_int, ctypes.c_char_p, ctypes.c_double, ctypes.c_double,
@@ -410,6 +411,13 @@ class _Sim:
     @staticmethod
     def pending_replies():
         return _SIM.sim_pending_replies()
+
+    @staticmethod
+    def tooltip():
+        """The tooltip a script shows ("" for none), and its x and y."""
+        x, y = ctypes.c_int(0), ctypes.c_int(0)
+        text = _text_out(_SIM.sim_tooltip(ctypes.byref(x), ctypes.byref(y)))
+        return text or "", x.value, y.value
 
     @staticmethod
     def set_mouse_position(x, y):

@@ -182,6 +182,14 @@ int sim_pending_replies_l(lua_State* L) {
     lua_pushinteger(L, sim_pending_replies());
     return 1;
 }
+// sim.tooltip(): the tooltip a script shows ("" for none), its x and y.
+int sim_tooltip_l(lua_State* L) {
+    int x = 0, y = 0;
+    lua_pushstring(L, sim_tooltip(&x, &y));
+    lua_pushinteger(L, x);
+    lua_pushinteger(L, y);
+    return 3;
+}
 // sim.set_mouse_position(x, y): what GetMousePosition answers from now on.
 int sim_set_mouse_position_l(lua_State* L) {
     sim_set_mouse_position(int(luaL_checkinteger(L, 1)), int(luaL_checkinteger(L, 2)));
@@ -341,6 +349,7 @@ void open_sim(lua_State* L, const Session& session) {
         {"lua_memory_limit", sim_lua_memory_limit_l},
         {"set_app_version", sim_set_app_version_l},
         {"set_mouse_position", sim_set_mouse_position_l},
+        {"tooltip", sim_tooltip_l},
         {"add_fx", sim_add_fx_l},
         {nullptr, nullptr},
     };

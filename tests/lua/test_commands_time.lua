@@ -47,3 +47,10 @@ reaper.Undo_OnStateChange2(0, "Rename things")
 reaper.Undo_OnStateChangeEx2(0, "Move things", 4, -1)
 local points = sim.undo_points()
 t.eq(#points, 2, "two undo points")
+
+-- a tooltip a script shows over the mouse, then hides
+reaper.TrackCtl_SetToolTip("Volume: -3 dB", 120, 80, true)
+local text, x, y = sim.tooltip()
+t.eq(text .. " at " .. x .. "," .. y, "Volume: -3 dB at 120,80", "shown where asked")
+reaper.TrackCtl_SetToolTip("", 0, 0, false)
+t.eq((sim.tooltip()), "", "hidden")

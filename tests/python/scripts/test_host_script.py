@@ -77,3 +77,7 @@ plugins = os.path.join(RPR_GetResourcePath(), "UserPlugins")
 installed = [n for n in os.listdir(plugins) if n.startswith("reaper_KORVANE_ORCHID.")]
 eq(len(installed), 1, "the extension installed under UserPlugins")
 ctypes.CDLL(os.path.join(plugins, installed[0]), mode=os.RTLD_NOLOAD)  # raises unless already loaded
+
+# a tooltip a script shows, as a test reads it
+RPR_TrackCtl_SetToolTip("Gain", 10, 20, False)
+assert sim.tooltip() == ("Gain", 10, 20), sim.tooltip()
