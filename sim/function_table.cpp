@@ -174,7 +174,9 @@ std::vector<Entry> core_functions() {
                     "after the first selected one (none: the first; the last stays); 40142 inserts an empty item "
                     "over the time selection on the first selected track and selects only it; 40309, 40310, 40311 "
                     "set ripple editing off, per track, all tracks, and 41117 toggles trimming behind items: modes "
-                    "GetToggleCommandState reads (ripple off at first); any other id stops the script with an "
+                    "GetToggleCommandState reads (ripple off at first); 40514 moves the edit cursor to the time under "
+                    "the mouse (the arrange view's left edge at screen x 0; not before 0); 40914 makes the first "
+                    "selected track the last touched; any other id stops the script with an "
                     "error naming it"),
         SIM_FN_NOTE(Main_OnCommandEx, "command,flag,proj", "as Main_OnCommand, in proj"),
         SIM_FN_NOTE(ColorToNative, "r,g,b", "the macOS and Linux form: r << 16 | g << 8 | b"),

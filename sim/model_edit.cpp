@@ -343,9 +343,9 @@ bool run_command(Project* proj, int command) {
 }
 
 bool models_action(int command) {
-    static const int modelled[] = {40001, 40005, 40006, 40012, 40032, 40058, 40129, 40131, 40142,
-                                   40182, 40285, 40289, 40296, 40297, 40309, 40310, 40311, 40318,
-                                   40319, 40421, 40698, 40717, 40757, 41117, 41173, 42398};
+    static const int modelled[] = {40001, 40005, 40006, 40012, 40032, 40058, 40129, 40131, 40142, 40182,
+                                   40285, 40289, 40296, 40297, 40309, 40310, 40311, 40318, 40319, 40421,
+                                   40514, 40698, 40717, 40757, 40914, 41117, 41173, 42398};
     return std::find(std::begin(modelled), std::end(modelled), command) != std::end(modelled);
 }
 

@@ -81,6 +81,10 @@ void TimeMap_GetTimeSigAtTime(ReaProject* proj, double time, int* timesig_numOut
 void MoveEditCursor(double adjamt, bool dosel);
 int NamedCommandLookup(const char* command_name);
 void TrackCtl_SetToolTip(const char* fmt, int xpos, int ypos, bool topmost);
+// The time under the mouse in a tab's arrange view (reaper_functions_markers.cpp).
+double time_at_mouse(Project* proj);
+// The track last touched, which 40914 sets (reaper_functions_tracks.cpp).
+void set_last_touched_track(Track* track);
 // The tooltip shown ("" for none) and where.
 const char* shown_tooltip(int* x, int* y);
 int GetDisplayedMediaItemColor(MediaItem* item);

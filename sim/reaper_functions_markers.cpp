@@ -345,6 +345,75 @@ void set_mouse_position(int x, int y) {
     state().mouse_y = y;
 }
 
+// The time under the mouse, for the arrange view's left edge at screen x 0;
+// not before the project's start.
+double time_at_mouse(Project* proj) {
+    Tab* tab = tab_of(handle<ReaProject>(proj));
+    if (tab == nullptr) return 0.0;
+    return std::max(0.0, tab->view.start + state().mouse_x / pixels_per_second(tab->view));
+}
+
+// ---------------------------------------------------------------- take markers
+
+namespace {
+struct TakeMarker {
+    double srcpos = 0.0;  // in the source's time
+    std::string name;
+    int color = 0;
+};
+// Each take's markers, by source position; they go with the take.
+std::map<const void*, std::vector<TakeMarker>>& take_markers() {
+    static auto* markers = [] {
+        on_destroy([](const void* object) { take_markers().erase(object); });
+        on_clear_world([] { take_markers().clear(); });
+        return new std::map<const void*, std::vector<TakeMarker>>();
+    }();
+    return *markers;
+}
+std::vector<TakeMarker>* markers_of(MediaItem_Take* take) {
+    const Take* tk = take_of(take);
+    return tk == nullptr ? nullptr : &take_markers()[tk];
+}
+}  // namespace
+
+int GetNumTakeMarkers(MediaItem_Take* take) {
+    const auto* markers = markers_of(take);
+    return markers == nullptr ? 0 : int(markers->size());
+}
+
+double GetTakeMarker(MediaItem_Take* take, int idx, char* nameOut, int nameOut_sz, int* colorOutOptional) {
+    copy_out(nameOut, nameOut_sz, "");
+    const auto* markers = markers_of(take);
+    if (markers == nullptr || idx < 0 || idx >= int(markers->size())) return -1.0;
+    const TakeMarker& m = (*markers)[std::size_t(idx)];
+    copy_out(nameOut, nameOut_sz, m.name.c_str());
+    if (colorOutOptional != nullptr) *colorOutOptional = m.color;
+    return m.srcpos;
+}
+
+int SetTakeMarker(MediaItem_Take* take, int idx, const char* nameIn, double* srcposInOptional, int* colorInOptional) {
+    auto* markers = markers_of(take);
+    if (markers == nullptr || idx >= int(markers->size())) return -1;
+    if (srcposInOptional != nullptr && !std::isfinite(*srcposInOptional)) return -1;
+    if (idx < 0 && srcposInOptional == nullptr) return -1;  // a new marker needs its place
+    TakeMarker m = idx < 0 ? TakeMarker{} : (*markers)[std::size_t(idx)];
+    if (idx >= 0) markers->erase(markers->begin() + idx);
+    if (nameIn != nullptr) m.name = nameIn;
+    if (srcposInOptional != nullptr) m.srcpos = *srcposInOptional;
+    if (colorInOptional != nullptr) m.color = *colorInOptional;
+    const auto at = std::upper_bound(markers->begin(), markers->end(), m.srcpos,
+                                     [](double pos, const TakeMarker& other) { return pos < other.srcpos; });
+    const auto placed = markers->insert(at, std::move(m));
+    return int(placed - markers->begin());
+}
+
+bool DeleteTakeMarker(MediaItem_Take* take, int idx) {
+    auto* markers = markers_of(take);
+    if (markers == nullptr || idx < 0 || idx >= int(markers->size())) return false;
+    markers->erase(markers->begin() + idx);
+    return true;
+}
+
 // ---------------------------------------------------------------- the region render matrix
 
 void SetRegionRenderMatrix(ReaProject* proj, int regionindex, MediaTrack* track, int addorremove) {
@@ -368,6 +437,14 @@ MediaTrack* EnumRegionRenderMatrix(ReaProject* proj, int regionindex, int render
 
 std::vector<Entry> marker_functions() {
     return {
+        SIM_FN_NOTE(GetNumTakeMarkers, "take",
+                    "a take's markers; they go with the take (a split or copy takes none along)"),
+        SIM_FN_NOTE(GetTakeMarker, "take,idx,nameOut,nameOut_sz,colorOutOptional",
+                    "the marker's place in the source's time, -1 for none; markers by that place"),
+        SIM_FN_NOTE(SetTakeMarker, "take,idx,nameIn,srcposInOptional,colorInOptional",
+                    "idx < 0 adds one (its srcpos given, else -1), else changes what is given; answers its index "
+                    "in the order by place"),
+        SIM_FN_NOTE(DeleteTakeMarker, "take,idx", "false for no such marker"),
         SIM_FN_NOTE(SetRegionRenderMatrix, "proj,regionindex,track,addorremove",
                     "regionindex is the region's number; a track of that tab (the master for the master mix) is "
                     "added (addorremove > 0) once, or removed (< 0); a region or track that goes leaves it"),

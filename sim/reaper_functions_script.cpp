@@ -122,7 +122,23 @@ bool GetUserFileNameForRead(char* filenameNeed4096, const char* title, const cha
 void Main_OnCommandEx(int command, int flag, ReaProject* proj) {
     (void)flag;
     Project* p = project_of(proj);
-    if (p == nullptr || run_command(p, command)) return;
+    if (p == nullptr) return;
+    // the actions that read what the function groups keep: the mouse and the
+    // view, the last touched track
+    if (command == 40514) {  // the edit cursor to the mouse, no snapping
+        p->cursor = time_at_mouse(p);
+        return;
+    }
+    if (command == 40914) {  // the first selected track becomes the last touched
+        for (Track* tr : p->tracks) {
+            if (tr->selected) {
+                set_last_touched_track(tr);
+                break;
+            }
+        }
+        return;
+    }
+    if (run_command(p, command)) return;
     world().host_error = "Main_OnCommand: the test host lacks the action with command id " + std::to_string(command) +
                          " (docs/test-host.md lists the ones it models, under Main_OnCommand)";
 }

@@ -185,6 +185,29 @@ int CSurf_NumTracks(bool mcpView) {
     return int(std::count_if(p->tracks.begin(), p->tracks.end(), [](const Track* t) { return in_mixer(t); }));
 }
 
+// ---------------------------------------------------------------- the last touched track
+
+namespace {
+const void* g_last_touched = nullptr;
+const bool g_last_touched_hooks = [] {
+    on_clear_world([] { g_last_touched = nullptr; });
+    on_destroy([](const void* object) {
+        if (object == g_last_touched) g_last_touched = nullptr;
+    });
+    return true;
+}();
+}  // namespace
+
+void set_last_touched_track(Track* track) {
+    (void)g_last_touched_hooks;
+    g_last_touched = track;
+}
+
+MediaTrack* GetLastTouchedTrack() {
+    Track* t = track_of(handle<MediaTrack>(const_cast<void*>(g_last_touched)));
+    return t != nullptr && t->project == active() ? handle<MediaTrack>(t) : nullptr;
+}
+
 // ---------------------------------------------------------------- GUIDs
 
 namespace {
@@ -259,6 +282,8 @@ MediaTrack* SetMixerScroll(MediaTrack* leftmosttrack) {
 
 std::vector<Entry> track_functions() {
     return {
+        SIM_FN_NOTE(GetLastTouchedTrack, "",
+                    "the track action 40914 made the last touched, in the active tab; null until then"),
         SIM_FN_NOTE(GetTrackGUID, "tr", "the GUID GetSetMediaTrackInfo_String's \"GUID\" gives (Lua: its text)"),
         SIM_FN_NOTE(SetMixerScroll, "leftmosttrack",
                     "the mixer shows every track, so a track of the active tab shown in the mixer becomes the "

@@ -112,3 +112,20 @@ t.eq(reaper.CountSelectedMediaItems(0), 1, "only the new item selected")
 t.eq(reaper.GetMediaItemInfo_Value(empty, "D_POSITION"), 8, "at the time selection")
 t.eq(reaper.GetMediaItemInfo_Value(empty, "D_LENGTH"), 1.5, "over it")
 t.eq(reaper.CountTakes(empty), 0, "empty")
+
+-- the edit cursor to the mouse: the time under it in the arrange view
+t.fresh(1)
+reaper.GetSet_ArrangeView2(0, true, 0, 0, 10, 20) -- 10 s to 20 s across the view
+sim.set_mouse_position(250, 40)
+reaper.Main_OnCommand(40514, 0)
+t.eq(reaper.GetCursorPosition(), 12.5, "a quarter of the way across")
+
+-- the first selected track becomes the last touched
+t.fresh(3)
+t.eq(reaper.GetLastTouchedTrack(), nil, "none touched yet")
+reaper.SetTrackSelected(reaper.GetTrack(0, 1), true)
+reaper.SetTrackSelected(reaper.GetTrack(0, 2), true)
+reaper.Main_OnCommand(40914, 0)
+t.eq(reaper.GetLastTouchedTrack(), reaper.GetTrack(0, 1), "the first selected")
+reaper.DeleteTrack(reaper.GetTrack(0, 1))
+t.eq(reaper.GetLastTouchedTrack(), nil, "gone with its track")
