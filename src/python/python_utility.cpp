@@ -72,8 +72,10 @@ void make_records(handle_t handle, peak_array& array) {
         for (std::size_t i = 0; i < entered; ++i) ko_Peak::pool.erase((*peaks)[i].handle);
         throw;
     }
-    list->clear();
-    for (ko_Peak& record : *peaks) list->push_back(&record);
+    // filled in place: the published list type's growth would be exported
+    // by a build that does not inline it
+    list->resize(peaks->size());
+    for (std::size_t i = 0; i < peaks->size(); ++i) (*list)[i] = &(*peaks)[i];
     array.peaks = std::move(peaks);
     std::vector<ko_api::peaks::point>().swap(array.points);
 }
