@@ -13,21 +13,11 @@ namespace ko_sim {
 
 namespace {
 
-std::vector<bool (*)(const void*, const char*)>& liveness_hooks() {
-    static std::vector<bool (*)(const void*, const char*)> hooks;
-    return hooks;
-}
-
-std::vector<void (*)(const void*)>& destroy_hooks() {
-    static std::vector<void (*)(const void*)> hooks;
-    return hooks;
-}
-
 // What the model and the groups keep of a track, item or take that goes.
 void forget_texts(const void* object) {
     World& w = world();
     if (!w.texts.empty()) w.texts.erase(object);
-    for (auto drop : destroy_hooks()) drop(object);
+    run_destroy_hooks(object);
 }
 
 void invalidate(Project* proj) {
@@ -130,30 +120,6 @@ Track* make_track(Project* proj) {
     return tr;
 }
 
-Routing& routing_of(Track* tr) {
-    if (!tr->routing) tr->routing = std::make_unique<Routing>();
-    return *tr->routing;
-}
-
-// Takes a send off its destination's receives, and off its source's sends,
-// which frees it.
-void unlink_receive(const Send* send) {
-    auto& receives = send->dest->routing->receives;
-    receives.erase(std::find(receives.begin(), receives.end(), send));
-}
-void erase_send(const Send* send) {
-    auto& sends = send->source->routing->sends;
-    sends.erase(std::find_if(sends.begin(), sends.end(), [send](const auto& s) { return s.get() == send; }));
-}
-
-// Everything a track sends and receives, before the track goes.
-void drop_routes(Track* tr) {
-    if (!tr->routing) return;
-    for (const auto& send : tr->routing->sends) unlink_receive(send.get());
-    for (const Send* send : tr->routing->receives) erase_send(send);
-    tr->routing.reset();
-}
-
 template <class T>
 void erase_owned(std::vector<std::unique_ptr<T>>& list, const T* object) {
     for (size_t i = 0; i < list.size(); ++i) {
@@ -169,29 +135,6 @@ void erase_owned(std::vector<std::unique_ptr<T>>& list, const T* object) {
 World& world() {
     static World* w = new World;  // outlives every static destructor that might still call in
     return *w;
-}
-
-namespace {
-std::vector<void (*)()>& clear_hooks() {
-    static std::vector<void (*)()> hooks;
-    return hooks;
-}
-std::vector<void (*)(Project*)>& close_hooks() {
-    static std::vector<void (*)(Project*)> hooks;
-    return hooks;
-}
-}  // namespace
-
-void on_clear_world(void (*drop)()) {
-    clear_hooks().push_back(drop);
-}
-
-void on_close_project(void (*drop)(Project* proj)) {
-    close_hooks().push_back(drop);
-}
-
-void on_destroy(void (*drop)(const void* object)) {
-    destroy_hooks().push_back(drop);
 }
 
 void clear_world(bool clear_registry) {
@@ -236,7 +179,7 @@ void clear_world(bool clear_registry) {
         w.app_version = k_default_app_version;
         set_resource_path(default_resource_path().c_str());
     }
-    for (auto drop : clear_hooks()) drop();
+    run_clear_hooks();
     w.active = new_project();
 }
 
@@ -287,14 +230,7 @@ bool is_live(const void* pointer, const char* ctypename) {
     if (std::strcmp(ctypename, "MediaTrack*") == 0) return w.tracks.holds(pointer);
     if (std::strcmp(ctypename, "ReaProject*") == 0) return w.projects_live.count(pointer) != 0;
     if (std::strcmp(ctypename, "MediaItem_Take*") == 0) return w.takes.holds(pointer);
-    for (auto live : liveness_hooks()) {
-        if (live(pointer, ctypename)) return true;
-    }
-    return false;
-}
-
-void on_is_live(bool (*live)(const void* pointer, const char* ctypename)) {
-    liveness_hooks().push_back(live);
+    return hooked_is_live(pointer, ctypename);
 }
 
 // ---------------------------------------------------------------- order and lookups
@@ -375,7 +311,7 @@ Project* new_project() {
 bool close_project(Project* proj) {
     World& w = world();
     if (w.projects.size() < 2) return false;  // REAPER always keeps one tab open
-    for (auto drop : close_hooks()) drop(proj);
+    run_close_hooks(proj);
     for (Track* tr : proj->tracks) destroy_track(tr);  // sends never leave their tab
     destroy_track(proj->master);
     w.projects_live.erase(proj);
@@ -497,54 +433,6 @@ void store(Item* item, const ParamName& param, double value) {
         item->track->sorted = false;
         invalidate(item->track->project);
     }
-}
-
-// ---------------------------------------------------------------- sends
-
-int route_count(Track* tr, int category) {
-    if (!tr->routing) return 0;
-    const Routing& r = *tr->routing;
-    return int(category < 0 ? r.receives.size() : category == 0 ? r.sends.size() : r.outputs.size());
-}
-
-Send* route(Track* tr, int category, int idx) {
-    if (idx < 0 || idx >= route_count(tr, category)) return nullptr;
-    const Routing& r = *tr->routing;
-    const auto i = static_cast<size_t>(idx);
-    return category < 0 ? r.receives[i] : category == 0 ? r.sends[i].get() : r.outputs[i].get();
-}
-
-int add_send(Track* source, Track* dest) {
-    auto send = std::make_unique<Send>();
-    send->source = source;
-    send->dest = dest;
-    if (dest == nullptr) {
-        auto& outputs = routing_of(source).outputs;
-        outputs.push_back(std::move(send));
-        return int(outputs.size()) - 1;
-    }
-    if (dest == source || is_master(source) || is_master(dest) || dest->project != source->project) return -1;
-    routing_of(dest).receives.push_back(send.get());
-    // after the sends to this track and to those above it
-    auto& sends = routing_of(source).sends;
-    const int at = track_index(dest);
-    const auto after =
-        std::find_if(sends.begin(), sends.end(), [at](const auto& s) { return track_index(s->dest) > at; });
-    const auto made = sends.insert(after, std::move(send));
-    return int(made - sends.begin());
-}
-
-bool remove_route(Track* tr, int category, int idx) {
-    const Send* send = route(tr, category, idx);
-    if (send == nullptr) return false;
-    if (send->dest == nullptr) {
-        auto& outputs = tr->routing->outputs;
-        outputs.erase(outputs.begin() + idx);
-        return true;
-    }
-    unlink_receive(send);
-    erase_send(send);
-    return true;
 }
 
 // ---------------------------------------------------------------- takes

@@ -248,6 +248,11 @@ World& world();
 void on_clear_world(void (*drop)());
 void on_close_project(void (*drop)(Project* proj));
 void on_destroy(void (*drop)(const void* object));  // a track, item or take
+// The model's side of those: each runs what was registered.
+void run_clear_hooks();
+void run_close_hooks(Project* proj);
+void run_destroy_hooks(const void* object);
+bool hooked_is_live(const void* pointer, const char* ctypename);
 
 // Back to one empty tab, transport stopped, no faults; the registration log,
 // the registry and the application's version only when asked.
@@ -360,6 +365,8 @@ bool write(Track* track, const ParamName& param, double value);
 // Sends by REAPER's categories: below 0 a track's receives, 0 its sends,
 // above 0 its hardware outputs. Indices count from 0 within a category.
 int route_count(Track* tr, int category);
+// Everything a track sends and receives, before the track goes.
+void drop_routes(Track* tr);
 Send* route(Track* tr, int category, int idx);
 // A new send from source to dest, or a hardware output when dest is null;
 // answers its index among the source's sends (or outputs), or -1 when the
