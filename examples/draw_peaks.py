@@ -4,7 +4,8 @@ import math
 import os
 import sys
 
-# In REAPER, put korvane_orchid.py and korvane_orchid_catalogue.py beside this script; here it comes from the repository.
+# In REAPER, put korvane_orchid.py, korvane_orchid_catalogue.py and korvane_orchid_wrappers.py beside this script;
+# here they come from the repository.
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path[:0] = [here, os.path.join(here, "..", "python")]
 import korvane_orchid as ko  # noqa: E402

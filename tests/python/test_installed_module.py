@@ -43,7 +43,7 @@ class InstalledModule(unittest.TestCase):
         self.plugins = os.path.join(self.resource, "UserPlugins")
         os.makedirs(self.scripts)
         os.makedirs(self.plugins)
-        for name in ("korvane_orchid.py", "korvane_orchid_catalogue.py"):
+        for name in ("korvane_orchid.py", "korvane_orchid_catalogue.py", "korvane_orchid_wrappers.py"):
             shutil.copy(os.path.join(REPOSITORY, "python", name), self.scripts)
 
     def run_script(self):
