@@ -53,9 +53,14 @@ if [ "$purpose" = test ]; then
         exit 1
     fi
     echo "build_platforms: the Lua tests on the Windows deliverables, under Wine"
+    # The prefix is made once, before the tests run side by side: two Wine
+    # processes making it at the same moment race, and one of them fails.
+    wine="$(sed -n 's/^KO_WINE:[A-Z]*=//p' build-windows-x64/CMakeCache.txt)"
+    export WINEDEBUG=-all WINEPREFIX="$PWD/build-windows-x64/wine"
+    "$wine" wineboot --init >/dev/null 2>&1 || true
+    "$(dirname "$wine")/wineserver" -w 2>/dev/null || true
     log="$(mktemp)"
-    if ! WINEDEBUG=-all WINEPREFIX="$PWD/build-windows-x64/wine" \
-        ctest --test-dir build-windows-x64 -L Windows -j "$jobs" --output-on-failure >"$log" 2>&1; then
+    if ! ctest --test-dir build-windows-x64 -L Windows -j "$jobs" --output-on-failure >"$log" 2>&1; then
         cat "$log"
         rm -f "$log"
         exit 1
