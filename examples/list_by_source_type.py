@@ -3,7 +3,7 @@
 import os
 import sys
 
-# In REAPER, put korvane_orchid.py, korvane_orchid_catalogue.py and korvane_orchid_wrappers.py beside this script;
+# In REAPER, put the .py files of the repository's python/ beside this script;
 # here they come from the repository.
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path[:0] = [here, os.path.join(here, "..", "python")]

@@ -1,8 +1,9 @@
 """KORVANE_ORCHID for Python ReaScripts.
 
-Put this file, korvane_orchid_catalogue.py (the functions REAPER lists,
-generated from the library) and korvane_orchid_wrappers.py beside your
-script, or on sys.path, and import it:
+Put this file and the other korvane_orchid_*.py files (the functions REAPER
+lists, generated from the library; the Python functions made of them; the
+library loaded; Array and Map) beside your script, or on sys.path, and
+import it:
 
     import korvane_orchid as ko
 
@@ -54,12 +55,17 @@ import array
 import collections
 import ctypes
 import json
-import operator
 import os
-import re
-import sys
 
 from korvane_orchid_catalogue import FUNCTIONS as _FUNCTIONS
+from korvane_orchid_containers import Array, Map
+from korvane_orchid_native import ADDRESS_MAX as _ADDRESS_MAX
+from korvane_orchid_native import INT_MAX as _INT_MAX
+from korvane_orchid_native import H as _H
+from korvane_orchid_native import address as _address
+from korvane_orchid_native import c_int as _c_int
+from korvane_orchid_native import library
+from korvane_orchid_native import rpr as _rpr
 from korvane_orchid_wrappers import function as _function
 
 __all__ = [
@@ -70,43 +76,7 @@ __all__ = [
 
 # ---------------------------------------------------------------- REAPER's calls
 
-_POINTER_TEXT = re.compile(r"^\s*\(([^()]*)\)\s*0[xX]([0-9a-fA-F]+)\s*$")
 _TEXT_ROOM = 4096
-
-# What a C int holds, and what an address can be.
-_INT_MIN, _INT_MAX = -2**31, 2**31 - 1
-_ADDRESS_MAX = 2**64 - 1
-
-
-def _c_int(value, what="an int parameter"):
-    """An integer bound for a C int, checked: ctypes and REAPER's calls would
-    silently keep only its low 32 bits. Booleans and non-integers pass as they are."""
-    if isinstance(value, bool):
-        return value
-    try:
-        number = operator.index(value)
-    except TypeError:
-        return value
-    if not _INT_MIN <= number <= _INT_MAX:
-        raise OverflowError("%s: %d is outside a C int (%d .. %d)" % (what, number, _INT_MIN, _INT_MAX))
-    return number
-
-
-def _address(value):
-    """An item, track or project as a number: an int, REAPER's pointer text, or None."""
-    if value is None:
-        return 0
-    if isinstance(value, bool):
-        raise TypeError("a handle is expected, not %r" % (value,))
-    if isinstance(value, int):
-        address = value
-    elif isinstance(value, str) and _POINTER_TEXT.match(value):
-        address = int(_POINTER_TEXT.match(value).group(2), 16)
-    else:
-        raise TypeError("a handle (an integer or \"(MediaItem*)0x...\") is expected, not %r" % (value,))
-    if not 0 <= address <= _ADDRESS_MAX:
-        raise OverflowError("a handle is an address from 0 to 2**64-1, not %d" % address)
-    return address
 
 
 def _pointer_in(type_name, value):
@@ -119,11 +89,6 @@ def _pointer_out(value):
         address = _address(value)
         return address or None
     return value or None
-
-
-def _rpr(name):
-    import reaper_python  # REAPER's module (the test host has one of its own)
-    return getattr(reaper_python, "RPR_" + name)
 
 
 def _call(name, return_type, types, names, *inputs):
@@ -163,90 +128,7 @@ def _call(name, return_type, types, names, *inputs):
     return values[0] if len(values) == 1 else tuple(values)
 
 
-# ---------------------------------------------------------------- the library itself
-
-_lib = None
-
-# The library's file, as installed in UserPlugins.
-_LIBRARY_FILE = "reaper_KORVANE_ORCHID" + {"darwin": ".dylib", "win32": ".dll"}.get(sys.platform, ".so")
-
-
-def _library_paths():
-    """Where the library is looked for, in order: REAPER's UserPlugins folder
-    (the library REAPER loaded, when REAPER runs the script), then the
-    UserPlugins folder of the resource folder this module is installed in
-    (<resource folder>/Scripts/KORVANE_ORCHID/../../UserPlugins)."""
-    paths = []
-    try:
-        resource = _rpr("GetResourcePath")()
-    except ImportError:  # not under REAPER
-        resource = None
-    if resource:
-        paths.append(os.path.join(resource, "UserPlugins", _LIBRARY_FILE))
-    here = os.path.dirname(os.path.abspath(__file__))
-    paths.append(os.path.normpath(os.path.join(here, os.pardir, os.pardir, "UserPlugins", _LIBRARY_FILE)))
-    return paths
-
-
-def library():
-    """The library REAPER loaded, from its UserPlugins folder; outside REAPER,
-    the one in the UserPlugins folder beside the Scripts folder holding this module."""
-    global _lib
-    if _lib is None:
-        paths = _library_paths()
-        found = [path for path in paths if os.path.isfile(path)]
-        if not found:
-            raise OSError("%s is not installed: looked for %s" % (_LIBRARY_FILE, " and ".join(paths)))
-        lib = ctypes.CDLL(found[0])
-        _declare(lib)
-        _lib = lib
-    return _lib
-
-
-_H = ctypes.c_uint64
-_P = ctypes.c_void_p
-_HANDLES = ctypes.POINTER(_H)
-
-
-# What the pools keep, by the suffix of their functions' names.
-_KINDS = (("ptr", _P), ("int", ctypes.c_int), ("double", ctypes.c_double), ("bool", ctypes.c_bool),
-          ("string", ctypes.c_char_p))
-
-
-def _declare(lib):
-    I, D, S = ctypes.c_int, ctypes.c_double, ctypes.c_char_p
-    table = [
-        ("py_GetMediaItemList", None, [_P, S, I]),
-        ("py_GetSelectedMediaItemList", None, [_P, S, I]),
-        ("py_GetTrackMediaItemList", None, [_P, I, S, I]),
-        ("py_GetSelectedTrackMediaItemList", None, [_P, I, S, I]),
-        ("py_SelectMediaItems", None, [S, ctypes.c_bool]),
-        ("py_ReadMediaItemList", I, [_P, _HANDLES, I]),
-        ("py_ReadSelectedMediaItemList", I, [_P, _HANDLES, I]),
-        ("py_ReadTrackMediaItemList", I, [_P, I, _HANDLES, I]),
-        ("py_ReadSelectedTrackMediaItemList", I, [_P, I, _HANDLES, I]),
-        ("py_SelectMediaItemArray", None, [_HANDLES, I, ctypes.c_bool]),
-        ("py_InsertMediaItems", None, [_P, S, D, D, I, S, I]),
-        ("get_version", None, [S, I]),
-        ("py_create_array", _H, []),
-        ("py_create_map", _H, []),
-        ("py_get_obj_size", I, [_H]),
-        ("py_release_obj", None, [_H]),
-        ("py_GetMediaItemPeakList", _H, [_P]),
-        ("py_read_peaks", I, [_H, ctypes.POINTER(D), I]),
-        ("_ZN9Bridge_IF13get_errorCodeEv", I, []),
-    ]
-    for kind, c_type in _KINDS:
-        # a string comes back through a buffer, everything else as the result
-        result, buffer = (None, [S]) if kind == "string" else (c_type, [])
-        table += [("py_set_array_" + kind, None, [_H, c_type]), ("py_set_map_" + kind, None, [_H, S, c_type]),
-                  ("py_get_%s_inarray" % kind, result, [_H, I] + buffer),
-                  ("py_get_%s_inmap" % kind, result, [_H, I, S] + buffer)]
-    for name, restype, argtypes in table:
-        fn = getattr(lib, name)
-        fn.restype = restype
-        fn.argtypes = argtypes
-
+# ---------------------------------------------------------------- the library's own calls
 
 def last_error():
     """The code the last call left: 0 after a success; kept by the extension,
@@ -375,128 +257,6 @@ def peaks(item):
         return [Peak(values[3 * k], values[3 * k + 1], values[3 * k + 2]) for k in range(got)]
     finally:
         lib.py_release_obj(handle)
-
-
-class _Pooled:
-    """A container the library keeps; released when the `with` block ends."""
-
-    def __init__(self, create):
-        self._lib = library()
-        self.handle = create(self._lib)
-
-    def release(self):
-        if self.handle:
-            self._lib.py_release_obj(self.handle)
-            self.handle = 0
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self.release()
-        return False
-
-    def __len__(self):
-        return self._lib.py_get_obj_size(self.handle)
-
-
-def _stored(value, what):
-    """The suffix of the pool functions for a value, and the value as they take
-    it; an int must fit a C int."""
-    for kind, python_type in (("bool", bool), ("int", int), ("double", float), ("string", str)):
-        if isinstance(value, python_type):
-            if python_type is str:
-                return kind, value.encode()
-            return kind, _c_int(value, what) if python_type is int else value
-    raise TypeError("%s holds int, float, bool or str, not %r" % (what, value))
-
-
-def _key(key):
-    if not isinstance(key, str):
-        raise TypeError("a Map's keys are str, not %r" % (key,))
-    return key.encode()
-
-
-def _text(buffer):
-    return buffer.value.decode(errors="replace")
-
-
-class Array(_Pooled):
-    """An array of values (int, float, bool, str) kept by the library."""
-
-    def __init__(self, values=()):
-        # every value checked before the library is asked for anything
-        stored = [_stored(value, "an Array") for value in values]
-        super().__init__(lambda lib: lib.py_create_array())
-        for kind, value in stored:
-            self._set(kind, value)
-
-    def append(self, value):
-        self._set(*_stored(value, "an Array"))
-
-    def _set(self, kind, value):
-        getattr(self._lib, "py_set_array_" + kind)(self.handle, value)
-
-    def _get(self, kind, index):
-        return getattr(self._lib, "py_get_%s_inarray" % kind)(self.handle, _c_int(index, "an Array index"))
-
-    def int(self, index):
-        return self._get("int", index)
-
-    def float(self, index):
-        return self._get("double", index)
-
-    def bool(self, index):
-        return self._get("bool", index)
-
-    def str(self, index):
-        index = _c_int(index, "an Array index")
-        buffer = ctypes.create_string_buffer(1024)
-        self._lib.py_get_string_inarray(self.handle, index, buffer)
-        return _text(buffer)
-
-
-class Map(_Pooled):
-    """A map from text keys to values kept by the library, in key order."""
-
-    def __init__(self, values=None):
-        # every entry checked before the library is asked for anything
-        stored = [(_key(key), _stored(value, "a Map")) for key, value in (values or {}).items()]
-        super().__init__(lambda lib: lib.py_create_map())
-        for key, (kind, value) in stored:
-            self._set(key, kind, value)
-
-    def __setitem__(self, key, value):
-        key = _key(key)
-        self._set(key, *_stored(value, "a Map"))
-
-    def _set(self, key, kind, value):
-        getattr(self._lib, "py_set_map_" + kind)(self.handle, key, value)
-
-    def _get(self, kind, position, key=None):
-        position = _c_int(position, "a Map position")
-        return getattr(self._lib, "py_get_%s_inmap" % kind)(self.handle, position,
-                                                             key or ctypes.create_string_buffer(1024))
-
-    def key(self, position):
-        buffer = ctypes.create_string_buffer(1024)
-        self._get("int", position, buffer)
-        return _text(buffer)
-
-    def int(self, position):
-        return self._get("int", position)
-
-    def float(self, position):
-        return self._get("double", position)
-
-    def bool(self, position):
-        return self._get("bool", position)
-
-    def str(self, position):
-        position = _c_int(position, "a Map position")
-        key, value = ctypes.create_string_buffer(1024), ctypes.create_string_buffer(1024)
-        self._lib.py_get_string_inmap(self.handle, position, key, value)
-        return _text(value)
 
 
 for _row in _FUNCTIONS:

@@ -3,9 +3,14 @@ source for each platform named as REAPER loads it, and the Python module.
 Given a release folder (dist/) as well, every file the index names is there.
 
 usage: check_index.py INDEX BASE [RELEASE_FOLDER]"""
+import glob
 import os
 import sys
 import xml.etree.ElementTree as ET
+
+# The Python module is every file of the repository's python/ folder.
+MODULE = sorted(os.path.basename(path) for path in
+                glob.glob(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "python", "*.py")))
 
 root = ET.parse(sys.argv[1]).getroot()
 base = sys.argv[2]
@@ -22,7 +27,8 @@ for platform, source in sources.items():
     assert source.text.startswith(base + "/"), source.text
 script = packages["korvane_orchid.py"]
 assert script.get("type") == "script"
-assert [s.get("file") for s in script.iter("source")] == ["korvane_orchid.py", "korvane_orchid_catalogue.py"]
+files = [s.get("file") for s in script.iter("source")]
+assert files[0] == "korvane_orchid.py" and sorted(files) == MODULE, (files, MODULE)
 for version in root.iter("version"):
     assert version.get("name"), "a version without a number"
 if len(sys.argv) > 3:

@@ -84,7 +84,7 @@ for generation in 7 6; do
     rm "dist/lib$name.arm64.dylib" "dist/lib$name.x86_64.dylib"
     cp "build-windows-x64/deliverables/$name.dll" dist/windows-x64/
 done
-cp python/korvane_orchid.py python/korvane_orchid_catalogue.py python/korvane_orchid_wrappers.py dist/python/
+cp python/*.py dist/python/
 
 # The checks: the same interface everywhere, and the macOS files' structure.
 for generation in 7 6; do

@@ -256,8 +256,8 @@ std::string reference_html() {
     }
     out << ", and these.</p>\n";
     for (const auto& e : m.lua_module) html_entry(out, e, k_lua);
-    out << "</section>\n<section class=\"group\" id=\"python-module\">\n<h2>Python module</h2>\n<p><code>python/"
-           "korvane_orchid.py</code> and <code>python/korvane_orchid_catalogue.py</code>, put beside the script: "
+    out << "</section>\n<section class=\"group\" id=\"python-module\">\n<h2>Python module</h2>\n<p>The "
+           "<code>.py</code> files of <code>python/</code>, put beside the script: "
            "<code>import korvane_orchid as ko</code>. Every function "
            "above that REAPER can call is there under its name without <code>KO_</code>; besides:</p>\n";
     for (const auto& p : python_texts()) {

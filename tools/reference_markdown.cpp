@@ -91,7 +91,7 @@ std::string reference_markdown() {
         << md_listed(m) << ", and these.\n";
     for (const auto& e : m.lua_module) md_entry(out, e);
     out << "\n<a id=\"python-module\"></a>\n\n## Python module\n\n"
-        << "`python/korvane_orchid.py` and `python/korvane_orchid_catalogue.py`, put beside the script: `import "
+        << "The `.py` files of `python/`, put beside the script: `import "
            "korvane_orchid as ko`. Every function "
            "above that REAPER can call is there under its name without `KO_` (see each function's Python module "
            "call); besides:\n\n| function | call | meaning |\n|---|---|---|\n";

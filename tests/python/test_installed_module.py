@@ -1,9 +1,10 @@
-"""The Python module imported from where `cmake --install` puts it: the two
-.py files in <resource folder>/Scripts/KORVANE_ORCHID, the library in
+"""The Python module imported from where `cmake --install` puts it: its .py
+files in <resource folder>/Scripts/KORVANE_ORCHID, the library in
 <resource folder>/UserPlugins. Outside REAPER (no reaper_python to ask for the
 resource folder) the module finds the library from its own place. Each run is
 a fresh interpreter with an empty environment, started away from the tree."""
 import ctypes
+import glob
 import os
 import shutil
 import subprocess
@@ -43,8 +44,8 @@ class InstalledModule(unittest.TestCase):
         self.plugins = os.path.join(self.resource, "UserPlugins")
         os.makedirs(self.scripts)
         os.makedirs(self.plugins)
-        for name in ("korvane_orchid.py", "korvane_orchid_catalogue.py", "korvane_orchid_wrappers.py"):
-            shutil.copy(os.path.join(REPOSITORY, "python", name), self.scripts)
+        for path in glob.glob(os.path.join(REPOSITORY, "python", "*.py")):
+            shutil.copy(path, self.scripts)
 
     def run_script(self):
         env = {name: os.environ[name] for name in ("SYSTEMROOT",) if name in os.environ}
