@@ -20,21 +20,15 @@ namespace ko_sim::chunk {
 // ---------------------------------------------------------------- what is kept
 
 std::unordered_map<const void*, Kept>& kept() {
-    static std::unordered_map<const void*, Kept> all;
-    return all;
+    // dropped with its object (a closed tab drops its objects one by one)
+    return kept_beside_model<std::unordered_map<const void*, Kept>>(
+        [] { on_destroy([](const void* object) { kept().erase(object); }); });
 }
 
 const Kept* kept_of(const void* object) {
     const auto found = kept().find(object);
     return found == kept().end() ? nullptr : &found->second;
 }
-
-const bool g_hooks_registered = [] {
-    on_destroy([](const void* object) { kept().erase(object); });
-    on_clear_world([] { kept().clear(); });
-    on_close_project([](Project*) {});  // its objects go one by one, and with them what is kept
-    return true;
-}();
 
 // ---------------------------------------------------------------- items: writing
 

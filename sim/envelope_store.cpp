@@ -13,20 +13,11 @@
 namespace ko_sim::envelopes {
 
 State& state() {
-    static State s;
-    static const bool hooked = [] {
-        on_clear_world(drop_all);
+    return kept_beside_model<State>([] {
         on_close_project(drop_tab);
         on_destroy(drop_owner);
         on_is_live(live_envelope);
-        return true;
-    }();
-    (void)hooked;
-    return s;
-}
-
-void drop_all() {
-    state() = State{};
+    });
 }
 
 void drop_owner(const void* object) {

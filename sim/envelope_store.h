@@ -61,7 +61,6 @@ struct State {
     int last_context = k_no_context;
 };
 
-void drop_all();
 void drop_owner(const void* object);
 void drop_tab(Project* proj);
 bool live_envelope(const void* pointer, const char* ctypename);

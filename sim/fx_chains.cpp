@@ -13,24 +13,14 @@
 
 namespace ko_sim::fx {
 
-void drop_all();
 void drop_object(const void* object);
 void drop_tab(Project* proj);
 
 State& state() {
-    static State s;
-    static const bool hooked = [] {
-        on_clear_world(drop_all);
+    return kept_beside_model<State>([] {
         on_destroy(drop_object);
         on_close_project(drop_tab);
-        return true;
-    }();
-    (void)hooked;
-    return s;
-}
-
-void drop_all() {
-    state() = State{};
+    });
 }
 
 void drop_object(const void* object) {

@@ -248,6 +248,19 @@ World& world();
 void on_clear_world(void (*drop)());
 void on_close_project(void (*drop)(Project* proj));
 void on_destroy(void (*drop)(const void* object));  // a track, item or take
+// What a group keeps beside the model: made on first use, kept as long as the
+// host, emptied (made anew) with the world. `hooks`, run once when it is
+// made, registers what else drops part of it: a closed tab, a destroyed
+// object. One per type: each group keeps a type of its own.
+template <class T>
+T& kept_beside_model(void (*hooks)() = nullptr) {
+    static T* const kept = [hooks] {
+        on_clear_world([] { kept_beside_model<T>() = T{}; });
+        if (hooks != nullptr) hooks();
+        return new T();
+    }();
+    return *kept;
+}
 // The model's side of those: each runs what was registered.
 void run_clear_hooks();
 void run_close_hooks(Project* proj);

@@ -41,14 +41,7 @@ struct Clipboard {
     std::map<int, bool> toggles;
 };
 Clipboard& clipboard() {
-    static Clipboard* c = [] {
-        on_clear_world([] {
-            clipboard().items.clear();
-            clipboard().toggles.clear();
-        });
-        return new Clipboard();  // lives as long as the host
-    }();
-    return *c;
+    return kept_beside_model<Clipboard>();
 }
 
 Texts texts_of(const void* object) {

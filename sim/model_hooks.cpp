@@ -1,5 +1,6 @@
 // What the groups of REAPER's functions register with the model, and the
 // model's calls to it when the world, a tab or an object goes.
+#include <cstddef>
 #include <vector>
 
 #include "sim/model.h"
@@ -31,18 +32,20 @@ void on_is_live(bool (*live)(const void* pointer, const char* ctypename)) {
     hooks<Live>().push_back(live);
 }
 
+// By index: a hook may make a group's state on first use, and with it
+// register hooks of its own while the list runs.
 void run_clear_hooks() {
-    for (auto drop : hooks<Clear>()) drop();
+    for (size_t i = 0; i < hooks<Clear>().size(); ++i) hooks<Clear>()[i]();
 }
 void run_close_hooks(Project* proj) {
-    for (auto drop : hooks<Close>()) drop(proj);
+    for (size_t i = 0; i < hooks<Close>().size(); ++i) hooks<Close>()[i](proj);
 }
 void run_destroy_hooks(const void* object) {
-    for (auto drop : hooks<Destroy>()) drop(object);
+    for (size_t i = 0; i < hooks<Destroy>().size(); ++i) hooks<Destroy>()[i](object);
 }
 bool hooked_is_live(const void* pointer, const char* ctypename) {
-    for (auto live : hooks<Live>()) {
-        if (live(pointer, ctypename)) return true;
+    for (size_t i = 0; i < hooks<Live>().size(); ++i) {
+        if (hooks<Live>()[i](pointer, ctypename)) return true;
     }
     return false;
 }

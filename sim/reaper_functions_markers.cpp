@@ -52,24 +52,14 @@ struct State {
     int mouse_y = 0;
 };
 
-void drop_all();
 void drop_tab(Project* proj);
 void drop_track(const void* object);
 
 State& state() {
-    static State s;
-    static const bool hooked = [] {
-        on_clear_world(drop_all);
+    return kept_beside_model<State>([] {
         on_close_project(drop_tab);
         on_destroy(drop_track);
-        return true;
-    }();
-    (void)hooked;
-    return s;
-}
-
-void drop_all() {
-    state() = State{};
+    });
 }
 
 void drop_tab(Project* proj) {
@@ -363,12 +353,8 @@ struct TakeMarker {
 };
 // Each take's markers, by source position; they go with the take.
 std::map<const void*, std::vector<TakeMarker>>& take_markers() {
-    static auto* markers = [] {
-        on_destroy([](const void* object) { take_markers().erase(object); });
-        on_clear_world([] { take_markers().clear(); });
-        return new std::map<const void*, std::vector<TakeMarker>>();
-    }();
-    return *markers;
+    return kept_beside_model<std::map<const void*, std::vector<TakeMarker>>>(
+        [] { on_destroy([](const void* object) { take_markers().erase(object); }); });
 }
 std::vector<TakeMarker>* markers_of(MediaItem_Take* take) {
     const Take* tk = take_of(take);

@@ -125,6 +125,24 @@ void settle(std::vector<E>& list, bool& in_order, size_t idx, bool sort) {
     list.insert(at, moved);
 }
 
+// The event at idx removed; false when there is none.
+template <class E>
+bool erase_at(std::vector<E>* list, int idx) {
+    if (list == nullptr || !in_range(*list, idx)) return false;
+    list->erase(list->begin() + idx);
+    return true;
+}
+
+// The index of the first selected event after idx, or -1.
+template <class E>
+int next_selected(const std::vector<E>* list, int idx) {
+    if (list == nullptr) return -1;
+    for (int i = std::max(idx + 1, 0); i < int(list->size()); ++i) {
+        if ((*list)[static_cast<size_t>(i)].selected) return i;
+    }
+    return -1;
+}
+
 template <class E>
 void sort_all(std::vector<E>& list, bool& in_order) {
     if (in_order) return;
@@ -298,18 +316,12 @@ bool MIDI_InsertNote(MediaItem_Take* take, bool selected, bool muted, double sta
 
 bool MIDI_DeleteNote(MediaItem_Take* take, int noteidx) {
     MidiEvents* ev = events_of(take);
-    if (ev == nullptr || !in_range(ev->notes, noteidx)) return false;
-    ev->notes.erase(ev->notes.begin() + noteidx);
-    return true;
+    return erase_at(ev != nullptr ? &ev->notes : nullptr, noteidx);
 }
 
 int MIDI_EnumSelNotes(MediaItem_Take* take, int noteidx) {
     const MidiEvents* ev = events_of(take);
-    if (ev == nullptr) return -1;
-    for (int i = std::max(noteidx + 1, 0); i < int(ev->notes.size()); ++i) {
-        if (ev->notes[static_cast<size_t>(i)].selected) return i;
-    }
-    return -1;
+    return next_selected(ev != nullptr ? &ev->notes : nullptr, noteidx);
 }
 
 // ---------------------------------------------------------------- controller events
@@ -373,18 +385,12 @@ bool MIDI_InsertCC(MediaItem_Take* take, bool selected, bool muted, double ppqpo
 
 bool MIDI_DeleteCC(MediaItem_Take* take, int ccidx) {
     MidiEvents* ev = events_of(take);
-    if (ev == nullptr || !in_range(ev->ccs, ccidx)) return false;
-    ev->ccs.erase(ev->ccs.begin() + ccidx);
-    return true;
+    return erase_at(ev != nullptr ? &ev->ccs : nullptr, ccidx);
 }
 
 int MIDI_EnumSelCC(MediaItem_Take* take, int ccidx) {
     const MidiEvents* ev = events_of(take);
-    if (ev == nullptr) return -1;
-    for (int i = std::max(ccidx + 1, 0); i < int(ev->ccs.size()); ++i) {
-        if (ev->ccs[static_cast<size_t>(i)].selected) return i;
-    }
-    return -1;
+    return next_selected(ev != nullptr ? &ev->ccs : nullptr, ccidx);
 }
 
 // ---------------------------------------------------------------- the table

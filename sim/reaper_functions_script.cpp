@@ -188,11 +188,7 @@ struct Tooltip {
     bool topmost = false;
 };
 Tooltip& tooltip() {
-    static Tooltip* t = [] {
-        on_clear_world([] { tooltip() = Tooltip{}; });
-        return new Tooltip();  // as long as the host
-    }();
-    return *t;
+    return kept_beside_model<Tooltip>();
 }
 }  // namespace
 

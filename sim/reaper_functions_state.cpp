@@ -61,8 +61,7 @@ struct ExtState {
 };
 
 ExtState& ext_state() {
-    static ExtState state;
-    return state;
+    return kept_beside_model<ExtState>();
 }
 
 fs::path ini_path(const std::string& resource) {
@@ -136,16 +135,22 @@ const std::string* find_value(const Sections& sections, const char* section, con
 
 // ---------------------------------------------------------------- project extension state
 
+struct ProjectStates {
+    std::map<const Project*, Sections> by_tab;
+};
 std::map<const Project*, Sections>& project_states() {
-    static std::map<const Project*, Sections> states;
-    return states;
+    return kept_beside_model<ProjectStates>(
+               [] { on_close_project([](Project* proj) { project_states().erase(proj); }); })
+        .by_tab;
 }
 
 // ---------------------------------------------------------------- toggle states
 
+struct ToggleStates {
+    std::map<std::pair<int, int>, int> by_command;  // by section and command id
+};
 std::map<std::pair<int, int>, int>& toggle_states() {
-    static std::map<std::pair<int, int>, int> states;
-    return states;
+    return kept_beside_model<ToggleStates>().by_command;
 }
 
 // ---------------------------------------------------------------- folders
@@ -159,8 +164,7 @@ struct Listing {
 };
 
 Listing& listing() {
-    static Listing l;
-    return l;
+    return kept_beside_model<Listing>();
 }
 
 const char* list_entry(const char* path, int index, bool directories) {
@@ -183,28 +187,6 @@ const char* list_entry(const char* path, int index, bool directories) {
     if (index < 0 || index >= int(l.names.size())) return nullptr;
     return l.names[static_cast<size_t>(index)].c_str();
 }
-
-// ---------------------------------------------------------------- the world's hooks
-
-void drop_all() {
-    ExtState& s = ext_state();
-    s.loaded = false;
-    s.values.clear();
-    s.persisted.clear();
-    project_states().clear();
-    toggle_states().clear();
-    listing() = Listing{};
-}
-
-void drop_project(Project* proj) {
-    project_states().erase(proj);
-}
-
-const bool g_hooks_registered = [] {
-    on_clear_world(drop_all);
-    on_close_project(drop_project);
-    return true;
-}();
 
 }  // namespace
 
@@ -357,7 +339,6 @@ void RefreshToolbar(int command_id) {
 }
 
 std::vector<Entry> state_functions() {
-    (void)g_hooks_registered;
     return {
         SIM_FN_NOTE(MB, "msg,title,type", "as ShowMessageBox: the next queued answer, else the default answer (7)"),
         SIM_FN_NOTE(GetExtState, "section,key",

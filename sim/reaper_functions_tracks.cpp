@@ -188,23 +188,31 @@ int CSurf_NumTracks(bool mcpView) {
 // ---------------------------------------------------------------- the last touched track
 
 namespace {
-const void* g_last_touched = nullptr;
-const bool g_last_touched_hooks = [] {
-    on_clear_world([] { g_last_touched = nullptr; });
-    on_destroy([](const void* object) {
-        if (object == g_last_touched) g_last_touched = nullptr;
-    });
-    return true;
-}();
+// A track remembered beside the model (Role: what for) until it goes, or the
+// world does.
+template <class Role>
+struct Remembered {
+    const void* track = nullptr;
+};
+template <class Role>
+const void*& remembered_track() {
+    return kept_beside_model<Remembered<Role>>([] {
+               on_destroy([](const void* object) {
+                   if (object == remembered_track<Role>()) remembered_track<Role>() = nullptr;
+               });
+           })
+        .track;
+}
+
+struct LastTouched;
 }  // namespace
 
 void set_last_touched_track(Track* track) {
-    (void)g_last_touched_hooks;
-    g_last_touched = track;
+    remembered_track<LastTouched>() = track;
 }
 
 MediaTrack* GetLastTouchedTrack() {
-    Track* t = track_of(handle<MediaTrack>(const_cast<void*>(g_last_touched)));
+    Track* t = track_of(handle<MediaTrack>(const_cast<void*>(remembered_track<LastTouched>())));
     return t != nullptr && t->project == active() ? handle<MediaTrack>(t) : nullptr;
 }
 
@@ -213,13 +221,12 @@ MediaTrack* GetLastTouchedTrack() {
 namespace {
 // The GUID a track's GUID text spells, kept where a caller may read it for
 // as long as the track lives.
+struct TrackGuids {
+    std::map<const void*, Guid> by_track;
+};
 std::map<const void*, Guid>& track_guids() {
-    static std::map<const void*, Guid>* guids = [] {
-        on_destroy([](const void* object) { track_guids().erase(object); });
-        on_clear_world([] { track_guids().clear(); });
-        return new std::map<const void*, Guid>();
-    }();
-    return *guids;
+    return kept_beside_model<TrackGuids>([] { on_destroy([](const void* object) { track_guids().erase(object); }); })
+        .by_track;
 }
 
 // The bytes of "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}", as REAPER lays them.
@@ -251,22 +258,13 @@ Guid* GetTrackGUID(MediaTrack* tr) {
 // ---------------------------------------------------------------- the mixer's scroll
 
 namespace {
-// The track the mixer shows leftmost, when a script has scrolled it; it goes
-// with the track and with the world.
-const void* g_mixer_left = nullptr;
-const bool g_mixer_hooks = [] {
-    on_clear_world([] { g_mixer_left = nullptr; });
-    on_destroy([](const void* object) {
-        if (object == g_mixer_left) g_mixer_left = nullptr;
-    });
-    return true;
-}();
+// The track the mixer shows leftmost, when a script has scrolled it.
+struct MixerLeft;
 }  // namespace
 
 MediaTrack* GetMixerScroll() {
     Project* p = active();
-    (void)g_mixer_hooks;
-    Track* left = track_of(handle<MediaTrack>(const_cast<void*>(g_mixer_left)));
+    Track* left = track_of(handle<MediaTrack>(const_cast<void*>(remembered_track<MixerLeft>())));
     if (left != nullptr && left->project == p && !is_master(left) && in_mixer(left)) return handle<MediaTrack>(left);
     for (Track* t : p->tracks) {
         if (in_mixer(t)) return handle<MediaTrack>(t);
@@ -276,7 +274,7 @@ MediaTrack* GetMixerScroll() {
 
 MediaTrack* SetMixerScroll(MediaTrack* leftmosttrack) {
     Track* t = track_of(leftmosttrack);
-    if (t != nullptr && t->project == active() && !is_master(t) && in_mixer(t)) g_mixer_left = t;
+    if (t != nullptr && t->project == active() && !is_master(t) && in_mixer(t)) remembered_track<MixerLeft>() = t;
     return GetMixerScroll();
 }
 
