@@ -4,10 +4,7 @@ last_error() answers the same."""
 import os
 import sys
 
-
-def eq(actual, expected, label):
-    if actual != expected:
-        raise AssertionError("%s: expected %r, got %r" % (label, expected, actual))
+from checks import eq
 
 
 eq(sim.companion, False, "run without the companion")

@@ -3,10 +3,7 @@ down through the item's state chunk, then checks a refused chunk."""
 import os
 import re
 
-def eq(actual, expected, label):
-    if actual != expected:
-        raise AssertionError("%s: expected %r, got %r" % (label, expected, actual))
-
+from checks import eq
 
 sim.reset()
 wav = os.path.join(sim.tmpdir, "tone.wav")

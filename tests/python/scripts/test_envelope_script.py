@@ -1,10 +1,7 @@
 """Envelopes from a Python ReaScript: a take's volume envelope written and
 read back, with the out-values in the tuple as REAPER's Python gives them."""
 
-
-def eq(actual, expected, label):
-    if actual != expected:
-        raise AssertionError("%s: expected %r, got %r" % (label, expected, actual))
+from checks import eq
 
 
 def near(actual, expected, label):

@@ -2,10 +2,7 @@
 found and added by name, parameters with their ranges through out-values,
 and the last touched parameter, in REAPER's Python calling convention."""
 
-
-def eq(actual, expected, label):
-    if actual != expected:
-        raise AssertionError("%s: expected %r, got %r" % (label, expected, actual))
+from checks import eq
 
 
 sim.reset()

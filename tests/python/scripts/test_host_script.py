@@ -4,10 +4,7 @@ import ctypes
 import math
 import os
 
-
-def eq(actual, expected, label):
-    if actual != expected:
-        raise AssertionError("%s: expected %r, got %r" % (label, expected, actual))
+from checks import eq
 
 
 def is_pointer(value, type_name, label):

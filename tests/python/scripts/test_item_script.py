@@ -2,10 +2,7 @@
 the test, item and track parameters, and a function the host lacks."""
 import reaper_python
 
-
-def eq(actual, expected, label):
-    if actual != expected:
-        raise AssertionError("%s: expected %r, got %r" % (label, expected, actual))
+from checks import eq
 
 
 sim.reset()

@@ -10,14 +10,11 @@ import pydoc
 import re
 import sys
 
+from checks import eq
+
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "python"))
 import korvane_orchid as ko  # noqa: E402
 from korvane_orchid_catalogue import ERRORS, FUNCTIONS  # noqa: E402
-
-
-def eq(actual, expected, label):
-    if actual != expected:
-        raise AssertionError("%s: expected %r, got %r" % (label, expected, actual))
 
 
 def shown(fn):

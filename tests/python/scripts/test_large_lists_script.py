@@ -7,16 +7,13 @@ import os
 import shutil
 import sys
 
+from checks import eq
+
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "python"))
 import korvane_orchid as ko  # noqa: E402
 
 FILES = 2300
 FIRST_BUFFER = 1 << 16  # what the module first gives a list, NUL included
-
-
-def eq(actual, expected, label):
-    if actual != expected:
-        raise AssertionError("%s: expected %r, got %r" % (label, expected, actual))
 
 
 def list_text(items):

@@ -1,10 +1,7 @@
 """Markers, regions, the arrange view and the mouse from a Python ReaScript:
 RPR_ functions in REAPER's Python calling convention."""
 
-
-def eq(actual, expected, label):
-    if actual != expected:
-        raise AssertionError("%s: expected %r, got %r" % (label, expected, actual))
+from checks import eq
 
 
 # A script that marks every second from the edit cursor to the end of a

@@ -1,10 +1,7 @@
 """A Python ReaScript writing a drum pattern into a new MIDI item, then
 reading it back, through RPR_ functions in REAPER's Python calling convention."""
 
-
-def eq(actual, expected, label):
-    if actual != expected:
-        raise AssertionError("%s: expected %r, got %r" % (label, expected, actual))
+from checks import eq
 
 
 KICK, SNARE, HAT = 36, 38, 42

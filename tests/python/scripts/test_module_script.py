@@ -4,13 +4,10 @@ read peaks, keep values in the library's containers."""
 import os
 import sys
 
+from checks import eq
+
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "python"))
 import korvane_orchid as ko  # noqa: E402
-
-
-def eq(actual, expected, label):
-    if actual != expected:
-        raise AssertionError("%s: expected %r, got %r" % (label, expected, actual))
 
 
 sim.reset()

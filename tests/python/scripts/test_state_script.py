@@ -3,10 +3,7 @@ in the project, listing a folder and writing time texts, with REAPER's
 Python calling convention (buffers and their sizes passed, tuples back)."""
 import os
 
-
-def eq(actual, expected, label):
-    if actual != expected:
-        raise AssertionError("%s: expected %r, got %r" % (label, expected, actual))
+from checks import eq
 
 
 # Settings remembered across a restart of REAPER with the same resource folder.

@@ -2,10 +2,7 @@
 name; handles pass between sim and RPR_ functions."""
 import os
 
-
-def eq(actual, expected, label):
-    if actual != expected:
-        raise AssertionError("%s: expected %r, got %r" % (label, expected, actual))
+from checks import eq
 
 
 sim.reset()

@@ -1,10 +1,7 @@
 """A Python ReaScript over tracks: names, the master, folders and sends
 through RPR_ functions in REAPER's Python calling convention."""
 
-
-def eq(actual, expected, label):
-    if actual != expected:
-        raise AssertionError("%s: expected %r, got %r" % (label, expected, actual))
+from checks import eq
 
 
 NULL_TRACK = "(MediaTrack*)0x0000000000000000"
